@@ -1,0 +1,13 @@
+# vt_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One GoogleTest executable; every TEST in it becomes a ctest case. Tests run in
+# their own source folder's copy of the fixtures, with the binary's folder as the
+# working directory.
+function(vt_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    VT_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    VT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,43 @@
+// The DOS directory services on a POSIX file system. Names inside the program
+// are CP437; names on disk are UTF-8. DOS names are case-insensitive, so every
+// search and existence test here matches names without regard to case, and a
+// file found on disk is used by the name it really has.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct DirEntry {
+  std::string name;  // CP437, without the directory part, as it is on disk
+  std::int64_t size = 0;
+  int year = 1980, month = 1, day = 1, hour = 0, minute = 0;  // local time
+  bool isDirectory = false;
+};
+
+// True when name matches a DOS wildcard pattern ("*.VO2", "HC?.C80"), ignoring
+// case: "*" matches any run of characters, "?" any one character; "*.*" matches
+// every name.
+bool WildcardMatch(std::string_view name, std::string_view pattern);
+
+// Find first / find next over a pattern with an optional directory part
+// ("*.VO2", "lessons/*.VO2"). regularOnly keeps only ordinary files that are not
+// hidden (no dot files, no directories); otherwise directories are found too.
+// The order is the directory's own order.
+std::vector<DirEntry> FindFiles(std::string_view pattern, bool regularOnly);
+
+// The path under which an existing file of this name (matched without regard to
+// case in its directory) really lives, as a UTF-8 path for the C library; the
+// name itself, converted, when no such file exists.
+std::string DiskPath(std::string_view cp437Name);
+
+// The name a new file gets: the file part upper-cased, as DOS writes names.
+std::string NewFileName(std::string_view cp437Name);
+
+// Free bytes on the file system that holds the current directory.
+std::int64_t FreeBytesOfCurrentDirectory();
+
+}  // namespace platform

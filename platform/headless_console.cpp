@@ -1,0 +1,75 @@
+#include "platform/headless_console.h"
+
+#include "platform/cp437.h"
+
+namespace platform {
+
+void HeadlessConsole::Type(std::string_view cp437) {
+  for (unsigned char c : cp437) keys_.push_back(c);
+}
+
+void HeadlessConsole::TypeUtf8(std::string_view utf8) { Type(Utf8ToCp437(utf8)); }
+
+void HeadlessConsole::Key(int code) { keys_.push_back(code & 0xFF); }
+
+void HeadlessConsole::Extended(int scanCode) {
+  keys_.push_back(0);
+  keys_.push_back(scanCode & 0xFF);
+}
+
+std::string HeadlessConsole::Row(int r) const {
+  std::string s(kColumns, ' ');
+  for (int c = 0; c < kColumns; ++c) s[c] = static_cast<char>(CharAt(r, c));
+  return s;
+}
+
+std::string HeadlessConsole::RowUtf8(int r) const { return Cp437ToUtf8(Row(r)); }
+
+std::string HeadlessConsole::ScreenUtf8() const {
+  std::string s;
+  for (int r = 0; r < kRows; ++r) {
+    s += RowUtf8(r);
+    s += '\n';
+  }
+  return s;
+}
+
+std::uint8_t HeadlessConsole::CharAt(int r, int c) const {
+  return Page(0)[2 * (r * kColumns + c)];
+}
+
+std::uint8_t HeadlessConsole::AttrAt(int r, int c) const {
+  return Page(0)[2 * (r * kColumns + c) + 1];
+}
+
+void HeadlessConsole::Present() {
+  presented_ = Page(0);
+  ++presents_;
+}
+
+int HeadlessConsole::ReadChar() {
+  // A real key wait always shows the screen first.
+  Present();
+  if (keys_.empty()) throw ScriptExhausted();
+  int c = keys_.front();
+  keys_.pop_front();
+  return c;
+}
+
+bool HeadlessConsole::CharWaiting() {
+  Present();
+  return !keys_.empty();
+}
+
+void HeadlessConsole::SetCursorShape(int start, int end) {
+  cursorStart_ = start;
+  cursorEnd_ = end;
+}
+
+void HeadlessConsole::BeginPicture(const std::uint8_t* pixels, const std::uint8_t* palette) {
+  pictureShown_ = true;
+  picturePixels_.assign(pixels, pixels + 64000);
+  picturePalette_.assign(palette, palette + 768);
+}
+
+}  // namespace platform
