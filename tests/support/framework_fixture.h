@@ -22,6 +22,8 @@ class FrameworkTest : public ::testing::Test {
 
   // Row r of the visible page as UTF-8.
   std::string Row(int r) const { return console.RowUtf8(r); }
+  // n cells of row r from column c, as UTF-8.
+  std::string At(int r, int c, int n) const;
   // The visible page, for failure messages.
   std::string Screen() const { return console.ScreenUtf8(); }
 };
