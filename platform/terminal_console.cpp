@@ -1,0 +1,284 @@
+#include "platform/terminal_console.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+#include "platform/dos_files.h"
+#include "platform/errors.h"
+#include "platform/picture_renderer.h"
+#include "platform/terminal_lifecycle.h"
+
+namespace platform {
+namespace {
+
+// The kitty keyboard protocol: push "disambiguate escape codes" (ESC then comes
+// as CSI 27 u) and ask whether it took; terminals without it ignore both.
+constexpr std::string_view kKittyPush = "\x1b[>1u\x1b[?u";
+constexpr std::string_view kKittyPop = "\x1b[<u";
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+bool PageIsBlank(const TextPage& page) {
+  return std::all_of(page.begin(), page.end(), [](std::uint8_t b) { return b == 0; });
+}
+
+// Keys are read byte by byte without echo; Ctrl+C and Ctrl+\ arrive as keys as
+// on DOS, while Ctrl+Z still stops the program as a terminal user expects.
+termios RawModes(termios t) {
+  t.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK);
+  t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
+  t.c_lflag |= ISIG;
+  t.c_cc[VINTR] = _POSIX_VDISABLE;
+  t.c_cc[VQUIT] = _POSIX_VDISABLE;
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  return t;
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole() : writer_(ColorDepth::kSixteen) {
+  if (gTerminal.ttyFd >= 0) throw std::logic_error("a terminal console is already open");
+  if (::isatty(0) && ::isatty(1)) {
+    ttyFd_ = 0;
+    outFd_ = 1;
+  } else {
+    int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw std::runtime_error("no terminal: /dev/tty cannot be opened");
+    ttyFd_ = outFd_ = fd;
+    ownFd_ = true;
+  }
+  termios found{};
+  if (::tcgetattr(ttyFd_, &found) != 0) {
+    if (ownFd_) ::close(ttyFd_);
+    throw std::runtime_error("no terminal: its modes cannot be read");
+  }
+  caps_ = ReadTerminalCapabilities(outFd_);
+  monochrome_ = caps_.colors < 8 || IsSet("NO_COLOR");
+  const char* colorTerm = std::getenv("COLORTERM");
+  trueColor_ = colorTerm != nullptr &&
+               (std::strcmp(colorTerm, "truecolor") == 0 || std::strcmp(colorTerm, "24bit") == 0);
+  decoder_ = KeyDecoder(EscDelayFrom(std::getenv("ESCDELAY")));
+  for (const auto& [sequence, key] : caps_.keys) decoder_.AddKeyString(sequence, key);
+  writer_ = TerminalWriter(monochrome_            ? ColorDepth::kMonochrome
+                           : caps_.colors >= 16   ? ColorDepth::kSixteen
+                                                  : ColorDepth::kEight);
+
+  gTerminal.ttyFd = ttyFd_;
+  gTerminal.outFd = outFd_;
+  gTerminal.found = found;
+  gTerminal.raw = RawModes(found);
+  gTerminal.wantRaw = 0;
+  gTerminal.wantScreen = 0;
+  gTerminal.rawActive = 0;
+  gTerminal.screenActive = 0;
+  std::string enter = caps_.enterScreen + caps_.hideCursor;
+  enter += kKittyPush;
+  std::string leave = "\x1b[0m";
+  leave += kKittyPop;
+  leave += caps_.showCursor;
+  leave += caps_.leaveScreen.empty() ? std::string("\x1b[H\x1b[2J") : caps_.leaveScreen;
+  SetSequence(gTerminal.enterScreen, gTerminal.enterLength, enter);
+  SetSequence(gTerminal.leaveScreen, gTerminal.leaveLength, leave);
+  ReadSize();
+}
+
+TerminalConsole::~TerminalConsole() {
+  Restore();
+  gTerminal.ttyFd = -1;
+  gTerminal.outFd = -1;
+  if (ownFd_) ::close(ttyFd_);
+}
+
+void TerminalConsole::Restore() {
+  restored_ = true;
+  gTerminal.wantScreen = 0;
+  gTerminal.wantRaw = 0;
+  RestoreTerminal();
+}
+
+void TerminalConsole::Send(std::string_view bytes) { WriteAll(outFd_, bytes); }
+
+void TerminalConsole::ReadSize() {
+  winsize size{};
+  if (::ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows_ = size.ws_row;
+    columns_ = size.ws_col;
+  } else {
+    rows_ = kRows;
+    columns_ = kColumns;
+  }
+}
+
+void TerminalConsole::TakeOver() {
+  gTerminal.wantRaw = 1;
+  EnterRawInput();
+  gTerminal.wantScreen = 1;
+  EnterScreen();
+  writer_.Invalidate();
+  if (cursorVisible_) Send(caps_.showCursor);
+}
+
+void TerminalConsole::CatchUp() {
+  if (gTerminal.wakeRead >= 0) {
+    char buffer[64];
+    while (::read(gTerminal.wakeRead, buffer, sizeof buffer) > 0) {
+    }
+  }
+  if (!gTerminal.redraw) return;
+  gTerminal.redraw = 0;
+  ReadSize();
+  writer_.Invalidate();
+  if (!gTerminal.screenActive) return;
+  if (cursorVisible_) Send(caps_.showCursor);
+  if (pictureShown_) DrawPicture();
+}
+
+void TerminalConsole::Present() {
+  if (restored_) return;
+  CatchUp();
+  if (pictureShown_) return;
+  if (!gTerminal.screenActive) {
+    // Wanted but not active: stopped or in the background; drawn when back.
+    if (gTerminal.wantScreen || PageIsBlank(Page(0))) return;
+    TakeOver();
+  }
+  std::string frame;
+  if (rows_ < kRows || columns_ < kColumns) {
+    TextPage shown = Page(0);
+    int row = std::min(rows_, kRows) - 1;
+    int length = std::min<int>(static_cast<int>(std::strlen(kTooSmallMessage)), std::min(columns_, kColumns));
+    for (int c = 0; c < length; ++c) {
+      int i = 2 * (row * kColumns + c);
+      shown[i] = static_cast<std::uint8_t>(kTooSmallMessage[c]);
+      shown[i + 1] = monochrome_ ? 0x70 : 0x4F;
+    }
+    frame = writer_.Frame(shown, rows_, columns_);
+  } else {
+    frame = writer_.Frame(Page(0), rows_, columns_);
+  }
+  if (!frame.empty()) Send(frame);
+}
+
+void TerminalConsole::Receive(int timeoutMs) {
+  pollfd fds[2] = {{ttyFd_, POLLIN, 0}, {gTerminal.wakeRead, POLLIN, 0}};
+  int n = ::poll(fds, gTerminal.wakeRead >= 0 ? 2 : 1, timeoutMs);
+  std::string keys;
+  if (n > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+    char buffer[4096];
+    ssize_t got = ::read(ttyFd_, buffer, sizeof buffer);
+    if (got > 0) {
+      keys = decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(got)),
+                           KeyDecoder::Clock::now());
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      throw ProgramExit{1};  // the terminal is gone: no key will ever come
+    }
+  }
+  keys += decoder_.Expire(KeyDecoder::Clock::now());
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+int TerminalConsole::ReadChar() {
+  gTerminal.wantRaw = 1;
+  EnterRawInput();
+  while (keys_.empty()) {
+    Present();
+    int timeout = -1;
+    if (auto deadline = decoder_.Deadline()) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - KeyDecoder::Clock::now());
+      timeout = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+    }
+    Receive(timeout);
+  }
+  int c = keys_.front();
+  keys_.pop_front();
+  return c;
+}
+
+bool TerminalConsole::CharWaiting() {
+  gTerminal.wantRaw = 1;
+  EnterRawInput();
+  Present();
+  if (keys_.empty()) Receive(0);
+  return !keys_.empty();
+}
+
+void TerminalConsole::Beep() { Send("\a"); }
+
+void TerminalConsole::SetCursorShape(int start, int /*end*/) {
+  bool visible = (start & 0x20) == 0;
+  if (visible == cursorVisible_) return;
+  cursorVisible_ = visible;
+  if (gTerminal.screenActive) Send(visible ? caps_.showCursor : caps_.hideCursor);
+}
+
+void TerminalConsole::WriteOutput(std::string_view bytes) {
+  Send(PlainOutputToUtf8(bytes));
+  if (gTerminal.screenActive) writer_.Invalidate();
+}
+
+bool TerminalConsole::CanShowPicture() {
+  CatchUp();
+  return !monochrome_ && (caps_.colors >= 256 || trueColor_) && rows_ >= kRows && columns_ >= kColumns;
+}
+
+void TerminalConsole::DrawPicture() {
+  Send(RenderPicture(picturePixels_.data(), picturePalette_.data(), std::min(columns_, kPictureWidth),
+                     std::min(rows_, kPictureHeight / 2), trueColor_));
+}
+
+void TerminalConsole::BeginPicture(const std::uint8_t* pixels, const std::uint8_t* palette) {
+  picturePixels_.assign(pixels, pixels + kPictureWidth * kPictureHeight);
+  picturePalette_.assign(palette, palette + 768);
+  pictureShown_ = true;
+  if (restored_) return;
+  if (!gTerminal.screenActive) TakeOver();
+  DrawPicture();
+  writer_.Invalidate();
+}
+
+void TerminalConsole::EndPicture() {
+  pictureShown_ = false;
+  writer_.Invalidate();
+  Present();
+}
+
+Date TerminalConsole::Today() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::uint32_t TerminalConsole::TimeOfDaySeed() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  // Hundredths of a second since midnight, as the PC clock counts them.
+  return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 +
+                                    now.tv_nsec / 10000000);
+}
+
+std::string TerminalConsole::ProgramPath() {
+  std::string path(4096, '\0');
+  ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+  path.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return path;
+}
+
+std::int64_t TerminalConsole::FreeDiskBytes() { return FreeBytesOfCurrentDirectory(); }
+
+}  // namespace platform

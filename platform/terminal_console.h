@@ -1,0 +1,84 @@
+// The console on a real terminal. The program entry makes one:
+//
+//   platform::InstallTerminalSignalHandlers();
+//   platform::TerminalConsole console;      // throws std::runtime_error without a terminal
+//   platform::SetCurrent(&console);
+//   ... run; the destructor (or console.Restore()) gives the terminal back ...
+//
+// Two stages: key input (raw modes) starts at the first key read, without
+// touching the screen, so text printed before can be read while the program
+// waits; the screen (alternate screen, hidden cursor, kitty keyboard protocol)
+// is taken over by the first Present after something was drawn into page 0,
+// or by a picture. Only one TerminalConsole exists at a time.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/key_decoder.h"
+#include "platform/terminal_capabilities.h"
+#include "platform/terminal_writer.h"
+
+namespace platform {
+
+// What a terminal smaller than the screen says on its last visible row.
+inline constexpr const char* kTooSmallMessage = "Dieses Programm braucht ein Terminal von 80 x 25 Zeichen.";
+
+class TerminalConsole : public Console {
+ public:
+  TerminalConsole();
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  // Gives the terminal back as it was found (main screen, cursor, modes,
+  // colours). Safe to call more than once; nothing is drawn afterwards.
+  void Restore();
+
+  void Present() override;
+  int ReadChar() override;
+  bool CharWaiting() override;
+  void Beep() override;
+  void SetCursorShape(int start, int end) override;
+  void WriteOutput(std::string_view bytes) override;
+  int VideoMode() override { return monochrome_ ? 7 : 3; }
+  bool CanShowPicture() override;
+  void BeginPicture(const std::uint8_t* pixels, const std::uint8_t* palette) override;
+  void EndPicture() override;
+  Date Today() override;
+  std::uint32_t TimeOfDaySeed() override;
+  std::string ProgramPath() override;
+  std::int64_t FreeDiskBytes() override;
+
+ private:
+  void TakeOver();
+  // Handles what the signal handlers noted: a new size, a stop and continue.
+  void CatchUp();
+  void ReadSize();
+  // Reads what the terminal sent, waiting at most timeoutMs (-1: until
+  // something comes), and decodes it into keys_.
+  void Receive(int timeoutMs);
+  void Send(std::string_view bytes);
+  void DrawPicture();
+
+  int ttyFd_ = -1;
+  int outFd_ = -1;
+  bool ownFd_ = false;
+  TerminalCapabilities caps_;
+  bool monochrome_ = false;
+  bool trueColor_ = false;
+  KeyDecoder decoder_;
+  TerminalWriter writer_;
+  std::deque<std::uint8_t> keys_;
+  int rows_ = kRows;
+  int columns_ = kColumns;
+  bool cursorVisible_ = false;
+  bool restored_ = false;
+  bool pictureShown_ = false;
+  std::vector<std::uint8_t> picturePixels_;
+  std::vector<std::uint8_t> picturePalette_;
+};
+
+}  // namespace platform

@@ -1,0 +1,289 @@
+#include "tests/platform/pty_screen.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include <vterm.h>
+
+extern char** environ;
+
+namespace vt_test {
+
+struct VirtualScreenCallbacks {
+  static int OnProperty(VTermProp prop, VTermValue* value, void* user) {
+    auto* self = static_cast<VirtualScreen*>(user);
+    if (prop == VTERM_PROP_CURSORVISIBLE) self->cursorVisible_ = value->boolean != 0;
+    if (prop == VTERM_PROP_ALTSCREEN) self->altScreen_ = value->boolean != 0;
+    return 1;
+  }
+  static void OnOutput(const char* bytes, std::size_t length, void* user) {
+    static_cast<VirtualScreen*>(user)->replies_.append(bytes, length);
+  }
+};
+
+namespace {
+
+const VTermScreenCallbacks kCallbacks = {
+    nullptr, nullptr, nullptr, &VirtualScreenCallbacks::OnProperty, nullptr, nullptr, nullptr, nullptr,
+};
+
+void AppendUtf8(std::string& out, std::uint32_t u) {
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else if (u < 0x10000) {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (u >> 18));
+    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+VTermScreenCell CellAt(VTermScreen* screen, int r, int c) {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen, VTermPos{r, c}, &cell);
+  return cell;
+}
+
+CellColor ColorOf(const VTermColor& color, bool isDefault) {
+  CellColor result;
+  result.isDefault = isDefault;
+  if (VTERM_COLOR_IS_INDEXED(&color)) {
+    result.indexed = true;
+    result.index = color.indexed.idx;
+  } else {
+    result.red = color.rgb.red;
+    result.green = color.rgb.green;
+    result.blue = color.rgb.blue;
+  }
+  return result;
+}
+
+}  // namespace
+
+VirtualScreen::VirtualScreen(int rows, int columns) : rows_(rows), columns_(columns) {
+  vt_ = vterm_new(rows, columns);
+  vterm_set_utf8(vt_, 1);
+  vterm_output_set_callback(vt_, &VirtualScreenCallbacks::OnOutput, this);
+  screen_ = vterm_obtain_screen(vt_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_set_callbacks(screen_, &kCallbacks, this);
+  vterm_screen_reset(screen_, 1);
+}
+
+VirtualScreen::~VirtualScreen() { vterm_free(vt_); }
+
+void VirtualScreen::Feed(std::string_view bytes) {
+  vterm_input_write(vt_, bytes.data(), bytes.size());
+  vterm_screen_flush_damage(screen_);
+}
+
+void VirtualScreen::Resize(int rows, int columns) {
+  rows_ = rows;
+  columns_ = columns;
+  vterm_set_size(vt_, rows, columns);
+}
+
+std::string VirtualScreen::CellText(int r, int c) const {
+  VTermScreenCell cell = CellAt(screen_, r, c);
+  std::string s;
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) AppendUtf8(s, cell.chars[i]);
+  return s.empty() ? std::string(" ") : s;
+}
+
+std::string VirtualScreen::Row(int r) const {
+  std::string s;
+  for (int c = 0; c < columns_; ++c) s += CellText(r, c);
+  return s;
+}
+
+std::string VirtualScreen::Text() const {
+  std::string s;
+  for (int r = 0; r < rows_; ++r) s += Row(r) + '\n';
+  return s;
+}
+
+CellColor VirtualScreen::Foreground(int r, int c) const {
+  VTermScreenCell cell = CellAt(screen_, r, c);
+  return ColorOf(cell.fg, VTERM_COLOR_IS_DEFAULT_FG(&cell.fg));
+}
+
+CellColor VirtualScreen::Background(int r, int c) const {
+  VTermScreenCell cell = CellAt(screen_, r, c);
+  return ColorOf(cell.bg, VTERM_COLOR_IS_DEFAULT_BG(&cell.bg));
+}
+
+bool VirtualScreen::Bold(int r, int c) const { return CellAt(screen_, r, c).attrs.bold != 0; }
+bool VirtualScreen::Reverse(int r, int c) const { return CellAt(screen_, r, c).attrs.reverse != 0; }
+
+std::string VirtualScreen::TakeReplies() {
+  std::string s;
+  s.swap(replies_);
+  return s;
+}
+
+PtyScreen::PtyScreen(const PtyOptions& options) : screen_(options.rows, options.columns) {
+  if (options.argv.empty()) throw std::runtime_error("no program to start");
+  // Everything the child needs is built before the fork.
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    std::string_view v(*e);
+    if (v.starts_with("TERM=") || v.starts_with("NO_COLOR=") || v.starts_with("COLORTERM=") ||
+        v.starts_with("ESCDELAY="))
+      continue;
+    env.emplace_back(v);
+  }
+  env.emplace_back("TERM=xterm-256color");
+  for (const std::string& change : options.env) {
+    std::string name = change.substr(0, change.find('='));
+    std::erase_if(env, [&](const std::string& e) { return e.compare(0, name.size() + 1, name + "=") == 0; });
+    if (change.find('=') != std::string::npos) env.push_back(change);
+  }
+  std::vector<char*> argv, envp;
+  for (const std::string& a : options.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(options.rows);
+  size.ws_col = static_cast<unsigned short>(options.columns);
+  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
+  if (pid_ == 0) {
+    if (!options.workingDir.empty() && chdir(options.workingDir.c_str()) != 0) _exit(126);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+}
+
+PtyScreen::~PtyScreen() {
+  if (!exit_ && pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+}
+
+void PtyScreen::Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(master_, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+      ReadOnce(1);  // the program may be waiting for us to read its output
+    } else {
+      return;
+    }
+  }
+}
+
+bool PtyScreen::ReadOnce(int waitMs) {
+  if (closed_) return false;
+  pollfd p{master_, POLLIN, 0};
+  if (poll(&p, 1, waitMs) <= 0) return true;
+  char buffer[65536];
+  ssize_t n = read(master_, buffer, sizeof buffer);
+  if (n > 0) {
+    std::string_view bytes(buffer, static_cast<std::size_t>(n));
+    output_.append(bytes);
+    screen_.Feed(bytes);
+    std::string replies = screen_.TakeReplies();
+    if (!replies.empty()) Send(replies);
+    return true;
+  }
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  closed_ = true;  // EIO: every end of the terminal's other side is closed
+  return false;
+}
+
+void PtyScreen::Pump(std::chrono::milliseconds duration) {
+  auto end = std::chrono::steady_clock::now() + duration;
+  while (std::chrono::steady_clock::now() < end) {
+    if (!ReadOnce(1)) return;
+  }
+}
+
+bool PtyScreen::WaitUntil(const std::function<bool(const VirtualScreen&)>& holds,
+                          std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (holds(screen_)) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    if (!ReadOnce(1)) {
+      return holds(screen_);
+    }
+  }
+}
+
+bool PtyScreen::WaitForText(std::string_view utf8, std::chrono::milliseconds timeout) {
+  return WaitUntil([&](const VirtualScreen& s) { return s.Text().find(utf8) != std::string::npos; }, timeout);
+}
+
+bool PtyScreen::WaitForOutput(std::string_view bytes, std::chrono::milliseconds timeout) {
+  return WaitUntil([&](const VirtualScreen&) { return output_.find(bytes) != std::string::npos; }, timeout);
+}
+
+void PtyScreen::Resize(int rows, int columns) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  screen_.Resize(rows, columns);
+  ioctl(master_, TIOCSWINSZ, &size);
+}
+
+void PtyScreen::Signal(int sig) {
+  if (!exit_) kill(pid_, sig);
+}
+
+termios PtyScreen::Modes() const {
+  termios t{};
+  tcgetattr(master_, &t);
+  return t;
+}
+
+bool PtyScreen::Reap(bool wait) {
+  if (exit_) return true;
+  int status = 0;
+  pid_t r = waitpid(pid_, &status, wait ? 0 : WNOHANG);
+  if (r != pid_) return false;
+  if (WIFEXITED(status)) exit_ = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status)) exit_ = 128 + WTERMSIG(status);
+  else return false;
+  return true;
+}
+
+std::optional<int> PtyScreen::WaitExit(std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  while (!Reap(false)) {
+    if (std::chrono::steady_clock::now() >= end) return std::nullopt;
+    if (!ReadOnce(5)) {
+      // The terminal is closed; the process ends at once or is a grandchild's.
+      if (Reap(false)) break;
+      usleep(2000);
+    }
+  }
+  while (ReadOnce(0) && !closed_) {
+    pollfd p{master_, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0) break;
+  }
+  return exit_;
+}
+
+}  // namespace vt_test

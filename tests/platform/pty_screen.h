@@ -1,0 +1,135 @@
+// Runs a program on a pseudo-terminal and reads its screen through a real
+// terminal emulator (libvterm), for end-to-end tests of the terminal console
+// and of the whole program. Every wait has a timeout, so a test never hangs.
+//
+//   vt_test::PtyScreen pty({.argv = {VT_BINARY_DIR "/vokabeltrainer"}, .workingDir = dir});
+//   ASSERT_TRUE(pty.WaitForText("Hauptmenü"));
+//   pty.Send("\x1b");
+//   EXPECT_EQ(pty.WaitExit(), 0);
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace vt_test {
+
+// Generous, so that a slow or loaded machine never fails a test by timing.
+constexpr std::chrono::milliseconds kDefaultTimeout{10000};
+
+struct CellColor {
+  bool isDefault = true;  // the terminal's default colour, no colour set
+  bool indexed = false;   // one of the 256 indexed colours
+  int index = -1;
+  int red = 0, green = 0, blue = 0;  // when set as 24-bit colour
+};
+
+// A terminal emulator fed with bytes.
+class VirtualScreen {
+ public:
+  VirtualScreen(int rows, int columns);
+  ~VirtualScreen();
+  VirtualScreen(const VirtualScreen&) = delete;
+  VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+  void Feed(std::string_view bytes);
+  void Resize(int rows, int columns);
+  int Rows() const { return rows_; }
+  int Columns() const { return columns_; }
+
+  // Row r as UTF-8, every column (blank cells as spaces).
+  std::string Row(int r) const;
+  // All rows joined by '\n' (for failure messages).
+  std::string Text() const;
+  std::string CellText(int r, int c) const;
+  CellColor Foreground(int r, int c) const;
+  CellColor Background(int r, int c) const;
+  bool Bold(int r, int c) const;
+  bool Reverse(int r, int c) const;
+  bool CursorVisible() const { return cursorVisible_; }
+  bool AltScreen() const { return altScreen_; }
+  // What the emulated terminal answered to queries, taken out.
+  std::string TakeReplies();
+
+ private:
+  friend struct VirtualScreenCallbacks;
+
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  int rows_;
+  int columns_;
+  bool cursorVisible_ = true;
+  bool altScreen_ = false;
+  std::string replies_;
+};
+
+struct PtyOptions {
+  std::vector<std::string> argv;  // argv[0] is the program's path
+  // "NAME=value" to set, "NAME" to remove. The program gets this process's
+  // environment with TERM=xterm-256color and without NO_COLOR, COLORTERM and
+  // ESCDELAY, and then these changes.
+  std::vector<std::string> env;
+  std::string workingDir;  // empty: this process's
+  int rows = 25;
+  int columns = 80;
+};
+
+class PtyScreen {
+ public:
+  // Starts the program; throws std::runtime_error when it cannot.
+  explicit PtyScreen(const PtyOptions& options);
+  // A program still running is killed.
+  ~PtyScreen();
+  PtyScreen(const PtyScreen&) = delete;
+  PtyScreen& operator=(const PtyScreen&) = delete;
+
+  // Bytes as typed on the terminal's keyboard.
+  void Send(std::string_view bytes);
+  // Reads what the program writes, for the given time.
+  void Pump(std::chrono::milliseconds duration);
+  // Reads until the predicate holds (true) or the timeout passes (false).
+  bool WaitUntil(const std::function<bool(const VirtualScreen&)>& holds,
+                 std::chrono::milliseconds timeout = kDefaultTimeout);
+  // Until the UTF-8 text shows anywhere on the screen.
+  bool WaitForText(std::string_view utf8, std::chrono::milliseconds timeout = kDefaultTimeout);
+  // Until everything the program wrote contains these bytes.
+  bool WaitForOutput(std::string_view bytes, std::chrono::milliseconds timeout = kDefaultTimeout);
+
+  const VirtualScreen& Screen() const { return screen_; }
+  VirtualScreen& Screen() { return screen_; }
+  // Every byte the program wrote, in order.
+  const std::string& Output() const { return output_; }
+  // Changes the terminal's size (the program gets SIGWINCH).
+  void Resize(int rows, int columns);
+  void Signal(int sig);
+  pid_t Pid() const { return pid_; }
+  // The terminal's modes as they are now.
+  termios Modes() const;
+
+  // Waits for the program's end: its exit code, or 128 + the signal that ended
+  // it; nothing when it still runs after the timeout. Reads its output meanwhile.
+  std::optional<int> WaitExit(std::chrono::milliseconds timeout = kDefaultTimeout);
+
+ private:
+  // Reads what is there, waiting at most waitMs; false when nothing more can come.
+  bool ReadOnce(int waitMs);
+  bool Reap(bool wait);
+
+  int master_ = -1;
+  pid_t pid_ = -1;
+  std::optional<int> exit_;
+  bool closed_ = false;
+  VirtualScreen screen_;
+  std::string output_;
+};
+
+}  // namespace vt_test

@@ -1,0 +1,240 @@
+// The terminal console on a pseudo-terminal, read through a terminal emulator:
+// the first screen, keys as the terminal sends them, and the terminal given
+// back on every way out.
+#include <signal.h>
+#include <termios.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/platform/pty_screen.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using vt_test::PtyOptions;
+using vt_test::PtyScreen;
+using vt_test::VirtualScreen;
+
+PtyOptions Demo(std::vector<std::string> args = {}, std::vector<std::string> env = {}) {
+  PtyOptions options;
+  options.argv = {VT_TERMINAL_DEMO};
+  options.argv.insert(options.argv.end(), args.begin(), args.end());
+  options.env = std::move(env);
+  return options;
+}
+
+// The demo's page is on the screen, down to its last cell.
+bool Started(PtyScreen& pty) {
+  return pty.WaitUntil([](const VirtualScreen& s) {
+    return s.Row(0).starts_with("Grüße aus dem Terminal") && s.CellText(24, 79) == "#";
+  });
+}
+
+bool ShowsKey(PtyScreen& pty, const std::string& key) {
+  return pty.WaitUntil([&](const VirtualScreen& s) {
+    return s.Row(5).starts_with("Letzte Taste: " + key + " ");
+  });
+}
+
+// The terminal as a shell wants it back: main screen, cursor shown, keyboard
+// protocol popped after it was pushed, colours reset, line modes on.
+void ExpectRestored(const PtyScreen& pty) {
+  EXPECT_FALSE(pty.Screen().AltScreen());
+  EXPECT_TRUE(pty.Screen().CursorVisible());
+  const std::string& out = pty.Output();
+  std::size_t push = out.rfind("\x1b[>1u"), pop = out.rfind("\x1b[<u");
+  ASSERT_NE(push, std::string::npos);
+  ASSERT_NE(pop, std::string::npos);
+  EXPECT_GT(pop, push);
+  EXPECT_NE(out.find("\x1b[0m", out.rfind("\x1b[?1049h")), std::string::npos);
+  termios modes = pty.Modes();
+  EXPECT_TRUE(modes.c_lflag & ICANON);
+  EXPECT_TRUE(modes.c_lflag & ECHO);
+  EXPECT_TRUE(modes.c_iflag & ICRNL);
+  EXPECT_NE(modes.c_cc[VINTR], _POSIX_VDISABLE);
+}
+
+TEST(TerminalConsoleEndToEnd, FirstScreenShowsThePageInItsColours) {
+  PtyScreen pty(Demo());
+  ASSERT_TRUE(Started(pty)) << pty.Screen().Text();
+  const VirtualScreen& s = pty.Screen();
+  EXPECT_TRUE(s.AltScreen());
+  EXPECT_FALSE(s.CursorVisible());
+  EXPECT_EQ(s.Row(0), "Grüße aus dem Terminal: äöü ß § ☺" + std::string(47, ' '));
+  EXPECT_EQ(s.Row(1).substr(0, 30), "┌────────┐");
+  EXPECT_TRUE(s.Row(24).starts_with("Unterste Zeile"));
+  // Attribute 2Fh: bright white on green; 1Eh: yellow on blue; 70h: black on grey.
+  EXPECT_EQ(s.Foreground(0, 0).index, 15);
+  EXPECT_EQ(s.Background(0, 0).index, 2);
+  EXPECT_EQ(s.Foreground(2, 3).index, 11);
+  EXPECT_EQ(s.Background(2, 3).index, 4);
+  EXPECT_EQ(s.Foreground(24, 0).index, 0);
+  EXPECT_EQ(s.Background(24, 0).index, 7);
+  EXPECT_EQ(s.Background(12, 79).index, 2);
+  pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+TEST(TerminalConsoleEndToEnd, KeysArriveInDosForm) {
+  testing_support::TempDir dir;
+  std::string log = dir.path() + "/keys.log";
+  PtyScreen pty(Demo({"--log", log}));
+  ASSERT_TRUE(Started(pty));
+  struct {
+    std::string bytes, shown;
+  } keys[] = {
+      {"\x1b", "27"},          // a lone ESC, after the delay
+      {"\x1b[A", "0 72"},      // up
+      {"\x1bOB", "0 80"},      // down in application mode
+      {"\x1b[1;2P", "0 84"},   // shift F1
+      {"\x1bp", "0 25"},       // alt P
+      {"ä", "132"},
+      {"\x7f", "8"},
+      {"\x03", "3"},           // ctrl C is a key, not a stop
+  };
+  std::string expected;
+  for (const auto& key : keys) {
+    pty.Send(key.bytes);
+    ASSERT_TRUE(ShowsKey(pty, key.shown)) << key.shown << "\n" << pty.Screen().Text();
+    expected += key.shown + "\n";
+  }
+  pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+  EXPECT_EQ(testing_support::ReadFile(log), expected + "113\n");
+}
+
+TEST(TerminalConsoleEndToEnd, TerminalIsRestoredAtTheEnd) {
+  PtyScreen pty(Demo());
+  ASSERT_TRUE(Started(pty));
+  pty.Send("c");  // the cursor shown by the program, too
+  ASSERT_TRUE(ShowsKey(pty, "99"));
+  pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+  ExpectRestored(pty);
+}
+
+TEST(TerminalConsoleEndToEnd, SignalsThatEndTheProgramRestoreFirst) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGSEGV}) {
+    PtyScreen pty(Demo());
+    ASSERT_TRUE(Started(pty));
+    pty.Signal(sig);
+    EXPECT_EQ(pty.WaitExit(), 128 + sig) << strsignal(sig);
+    ExpectRestored(pty);
+  }
+}
+
+TEST(TerminalConsoleEndToEnd, UncaughtExceptionRestoresAndAborts) {
+  PtyScreen pty(Demo());
+  ASSERT_TRUE(Started(pty));
+  pty.Send("X");
+  EXPECT_EQ(pty.WaitExit(), 128 + SIGABRT);
+  ExpectRestored(pty);
+  EXPECT_TRUE(pty.WaitForText("nobody catches"));  // the message is on the main screen
+}
+
+TEST(TerminalConsoleEndToEnd, TextBeforeTheScreenStaysOnTheMainScreenUntilDrawing) {
+  PtyScreen pty(Demo({"--before", "Zeile vor dem Bildschirm: äß"}));
+  ASSERT_TRUE(pty.WaitForText("Zeile vor dem Bildschirm: äß"));
+  pty.Pump(std::chrono::milliseconds(100));
+  EXPECT_FALSE(pty.Screen().AltScreen());
+  pty.Send("z");  // not echoed: keys are already read raw
+  ASSERT_TRUE(Started(pty));
+  EXPECT_TRUE(pty.Screen().AltScreen());
+  pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+  // Back on the main screen the line is there as printed, without the key.
+  EXPECT_TRUE(pty.Screen().Row(0).starts_with("Zeile vor dem Bildschirm: äß "));
+  EXPECT_EQ(pty.Screen().Text().find('z'), std::string::npos);
+}
+
+TEST(TerminalConsoleEndToEnd, SmallTerminalSaysWhatItNeedsAndGrowingRedraws) {
+  PtyOptions options = Demo();
+  options.rows = 20;
+  options.columns = 60;
+  PtyScreen pty(options);
+  ASSERT_TRUE(pty.WaitForText("Dieses Programm braucht ein Terminal von 80 x 25 Zeichen."));
+  EXPECT_TRUE(pty.Screen().Row(19).starts_with("Dieses Programm braucht"));
+  EXPECT_TRUE(pty.Screen().Row(0).starts_with("Grüße aus dem Terminal"));
+  pty.Resize(25, 80);
+  ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(24).starts_with("Unterste Zeile"); }))
+      << pty.Screen().Text();
+  EXPECT_EQ(pty.Screen().Text().find("Dieses Programm"), std::string::npos);
+  pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+TEST(TerminalConsoleEndToEnd, LargerTerminalShowsTheScreenTopLeft) {
+  PtyOptions options = Demo();
+  options.rows = 30;
+  options.columns = 100;
+  PtyScreen pty(options);
+  ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(24).starts_with("Unterste Zeile"); }));
+  EXPECT_EQ(pty.Screen().Background(0, 79).index, 2);
+  EXPECT_TRUE(pty.Screen().Background(0, 80).isDefault);
+  EXPECT_TRUE(pty.Screen().Background(25, 0).isDefault);
+  pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+TEST(TerminalConsoleEndToEnd, NoColorGivesTheMonochromeLooks) {
+  PtyScreen pty(Demo({}, {"NO_COLOR=1"}));
+  ASSERT_TRUE(Started(pty));
+  const VirtualScreen& s = pty.Screen();
+  EXPECT_TRUE(s.Foreground(0, 0).isDefault);
+  EXPECT_TRUE(s.Background(0, 0).isDefault);
+  EXPECT_TRUE(s.Bold(0, 0));        // 2Fh: bright
+  EXPECT_TRUE(s.Reverse(24, 0));    // 70h: inverse
+  pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+TEST(TerminalConsoleEndToEnd, ContinueAfterAStopDrawsTheScreenAgain) {
+  PtyScreen pty(Demo());
+  ASSERT_TRUE(Started(pty));
+  pty.Signal(SIGSTOP);
+  pty.Pump(std::chrono::milliseconds(50));
+  pty.Screen().Feed("\x1b[2J");  // the screen was used by something else meanwhile
+  ASSERT_FALSE(pty.Screen().Row(0).starts_with("Grüße"));
+  pty.Signal(SIGCONT);
+  EXPECT_TRUE(Started(pty));
+  pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+TEST(TerminalConsoleEndToEnd, SuspendGivesTheTerminalBackAndTakesItAgain) {
+  PtyScreen pty(Demo());
+  ASSERT_TRUE(Started(pty));
+  std::size_t before = pty.Output().size();
+  pty.Signal(SIGTSTP);
+  // A program started straight on the terminal is in an orphaned process
+  // group, where the kernel does not stop it: it gives the terminal back and
+  // takes it again at once.
+  ASSERT_TRUE(pty.WaitUntil([&](const VirtualScreen&) {
+    return pty.Output().find("\x1b[?1049h", before) != std::string::npos;
+  }));
+  EXPECT_LT(pty.Output().find("\x1b[?1049l", before), pty.Output().find("\x1b[?1049h", before));
+  EXPECT_TRUE(Started(pty));
+  pty.Send("\x1b[B");
+  EXPECT_TRUE(ShowsKey(pty, "0 80"));
+  pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+TEST(TerminalConsoleEndToEnd, PictureInHalfBlocksThenTheTextPageAgain) {
+  PtyScreen pty(Demo({}, {"COLORTERM=truecolor"}));
+  ASSERT_TRUE(Started(pty));
+  pty.Send("p");
+  ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.CellText(24, 79) == "▀"; }));
+  EXPECT_EQ(pty.Screen().Foreground(10, 10).red, 255);
+  EXPECT_EQ(pty.Screen().Background(10, 10).red, 255);
+  pty.Send(" ");
+  ASSERT_TRUE(Started(pty));
+  EXPECT_TRUE(pty.Screen().Row(24).starts_with("Unterste Zeile"));
+  EXPECT_EQ(pty.Screen().Background(12, 40).index, 2);
+  pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+}  // namespace
