@@ -1,0 +1,56 @@
+// A started framework with the application's variables declared and an empty
+// lesson, for driving the maintenance functions through the headless console.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/lesson.h"
+#include "framework/variables/vars.h"
+#include "platform/cp437.h"
+#include "tests/support/framework_fixture.h"
+
+class MaintenanceTest : public FrameworkTest {
+ protected:
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    Start();
+    V_DEFINE("edit_n2|N2],edit_s32|S32[3],edit_s30|S30[2],edit_s1|S1[6]");
+    V_DEFINE("edit_s8|S8],edit_n4|N4]");
+    V_DEFINE("autor|S25],erstellt_am|T3],kurztext|S25],text|S40[4],cr|S25]");
+    gLesson = LessonState{};
+    ResetLesson();
+  }
+
+  // Appends entries as a loaded lesson holds them (texts as given, boxes b1, b2).
+  void Load(const std::vector<std::string>& texts, std::int16_t b1 = 2, std::int16_t b2 = 2) {
+    for (const std::string& t : texts) StoreEntry(VocEntry{b1, b2, t});
+  }
+
+  // The entry texts in table order.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= gLesson.VocCount; ++i) texts.push_back(gLesson.VocTable[i].Meanings);
+    return texts;
+  }
+
+  // The sum of the entry blocks, which the heap account must hold.
+  std::int64_t EntryBytes() const {
+    std::int64_t sum = 0;
+    for (int i = 1; i <= gLesson.VocCount; ++i) sum += EntryBlockSize(gLesson.VocTable[i].Meanings);
+    return sum;
+  }
+
+  std::int64_t Taken() { return console.Memory().Taken(); }
+
+  // True when the visible page shows the text (UTF-8) somewhere.
+  bool Shows(std::string_view utf8) const { return Screen().find(utf8) != std::string::npos; }
+
+  // Types text into the field under the cursor after blanking it (Ctrl+Y).
+  void Retype(std::string_view utf8) {
+    console.Key(25);
+    console.TypeUtf8(utf8);
+  }
+};
