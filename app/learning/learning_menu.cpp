@@ -1,0 +1,40 @@
+#include "app/learning/learning_menu.h"
+
+#include "app/learning/learning_run.h"
+#include "app/learning/learning_status.h"
+#include "app/lesson.h"
+#include "framework/core/display.h"
+#include "framework/core/keyboard.h"
+#include "framework/core/windows.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+
+void LearningAreaMenu() {
+  for (;;) {
+    ClearScreen();
+    MessageBox(0, 0, 0,
+               "Vokabeltrainer Lernbereich:\\<1> Lernen starten\\<2> Lernstand anzeigen\\"
+               "<3> Lernstand löschen\\<0> Zurück\\"_cp);
+    switch (ChoiceKey("1230")) {
+      case 1: LearningMenu(); break;
+      case 2: ShowLearningStatus(); break;
+      case 3: ResetLearningStatus(); break;
+      default: return;
+    }
+  }
+}
+
+void LearningMenu() {
+  SeedLearningRandom(platform::Current().TimeOfDaySeed());
+  ClearScreen();
+  // Item 1 names the language asked for in direction 1, which is language 2.
+  MessageBox(0, 0, 0,
+             "Vokabeln lernen:\\<1> " + gLesson.LanguageName2 + "\\<2> " + gLesson.LanguageName1 +
+                 "\\" + "<3> Gemischt abfragen\\<0> Zurück\\"_cp);
+  switch (ChoiceKey("1230")) {
+    case 1: LearnVocabulary(1, 0); break;
+    case 2: LearnVocabulary(0, 1); break;
+    case 3: LearnVocabulary(1, 1); break;
+    default: break;
+  }
+}

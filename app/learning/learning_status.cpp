@@ -1,0 +1,94 @@
+#include "app/learning/learning_status.h"
+
+#include <array>
+#include <string>
+
+#include "app/lesson.h"
+#include "framework/core/display.h"
+#include "framework/core/keyboard.h"
+#include "framework/core/text.h"
+#include "framework/core/windows.h"
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr int kBoxes = 5;
+constexpr int kTitleColor = 23, kPageColor = 22, kHeadColor = 24, kTextColor = 26;
+
+// Indexed by box 1..5; element 0 is never used.
+using BoxCounts = std::array<int, kBoxes + 1>;
+
+// The labels of boxes 1..5, each 25 characters.
+const std::array<std::string, kBoxes + 1> kBoxLabels = {
+    "",
+    "[1] Nicht gewußt         "_cp,
+    "[2] Neue Vokabeln        ",
+    "[3] Gelernt              ",
+    "[4] Gut gelernt          ",
+    "[5] Sehr gut gelernt     ",
+};
+
+// Box values outside 1..5 can come from a file made elsewhere; they are not
+// counted, as the page shows boxes 1..5 only.
+void CountBox(BoxCounts& counts, int box) {
+  if (box >= 1 && box <= kBoxes) ++counts[static_cast<std::size_t>(box)];
+}
+
+// The number right-aligned in width characters, 0 written as "0".
+std::string RightAligned(int value, int width) {
+  std::string text = IntToText(static_cast<std::int16_t>(value));
+  return Spaces(width - static_cast<int>(text.size())) + text;
+}
+
+}  // namespace
+
+void ShowLearningStatus() {
+  if (gLesson.VocCount == 0) {
+    ClearScreen();
+    MessageBox(0, 0, 0, "Lernstand ermitteln:\\Es sind keine Vokabeln\\im Speicher.\\");
+    WaitKey();
+    return;
+  }
+  ClearScreen();
+  MessageBox(0, 0, 0, "Lernstand ermitteln:\\Bitte warten!\\");
+
+  BoxCounts count1{}, count2{};
+  for (int i = 1; i <= gLesson.VocCount; ++i) {
+    const VocEntry& e = gLesson.VocTable[static_cast<std::size_t>(i)];
+    CountBox(count1, e.Box1);
+    CountBox(count2, e.Box2);
+  }
+
+  TitleScreen(kTitleColor, kPageColor, "Vokabeltrainer 2.20 se Lernstand:");
+  ConsoleWriteLn();
+  SetColor(kHeadColor);
+  ConsoleWriteLn("DATEI: " + gLesson.LessonName + "       VOKABELN: " +
+                 RightAligned(gLesson.VocCount, 4));
+  ConsoleWriteLn();
+  SetColor(kTextColor);
+  ConsoleWriteLn("Lernstand       " + gLesson.LanguageName2 + "  " + gLesson.LanguageName1);
+  ConsoleWriteLn();
+  for (int box = 1; box <= kBoxes; ++box) {
+    ConsoleWriteLn(kBoxLabels[static_cast<std::size_t>(box)] +
+                   RightAligned(count1[static_cast<std::size_t>(box)], 4) + Spaces(25) +
+                   RightAligned(count2[static_cast<std::size_t>(box)], 4));
+    ConsoleWriteLn();
+  }
+  SetColor(kHeadColor);
+  ConsoleWriteLn("Bitte Taste drücken!"_cp);
+  WaitKey();
+}
+
+void ResetLearningStatus() {
+  ClearScreen();
+  MessageBox(0, 0, 0,
+             "Lernstand löschen:\\Sollen alle Vokabeln der\\aktuellen Datei in den\\"
+             "2. Kasten (Anfangsposition)\\übertragen werden (J/N)?\\"_cp);
+  if (ChoiceKey("nNjJ") < 3) return;
+  for (int i = 1; i <= gLesson.VocCount; ++i) {
+    VocEntry& e = gLesson.VocTable[static_cast<std::size_t>(i)];
+    e.Box1 = 2;
+    e.Box2 = 2;
+  }
+  gLesson.LearnStateSaved = false;
+}

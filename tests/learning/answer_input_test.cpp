@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/learning/ask_question.h"
+#include "framework/core/colors.h"
+#include "platform/headless_console.h"
+#include "tests/learning/learning_fixture.h"
+
+namespace {
+
+class AnswerInput : public LearningTest {
+ protected:
+  std::int16_t result = 99;
+  std::int16_t key = 0;
+
+  void SetUp() override {
+    LearningTest::SetUp();
+    AddPair("house\\Haus, Heim", 3, 3);
+  }
+  void Ask() { AskQuestion(1, 1, result, key); }
+  // Runs the question until it waits for a key the script does not hold, so
+  // that the screen shows what the user sees at that moment.
+  void AskUntilScriptEnds() { EXPECT_THROW(Ask(), platform::ScriptExhausted); }
+  std::string Field(int line) const { return At(16 + line, 13, 34); }
+  static std::string Framed(const std::string& text) {
+    return ">" + text + std::string(32 - text.size(), ' ') + "<";
+  }
+};
+
+TEST_F(AnswerInput, WrongAttemptShowsTheLinesAsTypedInRed) {
+  Answer("Haus");
+  Answer("Bude");
+  AskUntilScriptEnds();
+  EXPECT_EQ(At(4, 8, 40), "Teilweise Falsch!! Bitte Taste drücken! ") << Screen();
+  EXPECT_EQ(Field(1), Framed("Haus"));
+  EXPECT_EQ(Field(2), Framed("Bude"));
+  EXPECT_EQ(console.AttrAt(0, 0), 0x4F);  // "Untergrund rot"
+
+  Answer("Bude");
+  Answer("Zelt");
+  AskUntilScriptEnds();
+  EXPECT_EQ(At(4, 8, 40), "Falsch!! Bitte Taste drücken!           ") << Screen();
+}
+
+TEST_F(AnswerInput, RetryKeepsRightLinesAndBlanksWrongOnes) {
+  Answer("Heim");
+  Answer("Bude");
+  Retry();
+  AskUntilScriptEnds();
+  EXPECT_EQ(At(4, 8, 40), "Bitte Antwort eingeben:                 ") << Screen();
+  EXPECT_EQ(Field(1), Framed("Heim"));
+  EXPECT_EQ(Field(2), Framed(""));
+  EXPECT_EQ(console.AttrAt(0, 0), 0x2F);  // back to "Untergrund grün"
+}
+
+TEST_F(AnswerInput, F3BringsBackTheLineOfThePreviousAttempt) {
+  Answer("Heim");
+  Answer("Bude");
+  Retry();
+  console.Key(key::Enter);
+  console.Extended(key::F3);
+  AskUntilScriptEnds();
+  EXPECT_EQ(Field(2), Framed("Bude")) << Screen();
+
+  // The restored line is edited again and judged with the others.
+  Answer("Heim");
+  Answer("Bude");
+  Retry();
+  console.Key(key::Enter);
+  console.Extended(key::F3);
+  console.Key(key::Backspace);  // the cursor stands on line 2 again
+  console.Key(25);              // Ctrl-Y clears it
+  Answer("Haus");
+  Ask();
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST_F(AnswerInput, F3OnTheFirstAttemptGivesAnEmptyLine) {
+  Answer("Heim");
+  console.Extended(key::F3);
+  AskUntilScriptEnds();
+  EXPECT_EQ(Field(2), Framed("")) << Screen();
+}
+
+TEST_F(AnswerInput, UpGoesBackALineButNotAboveTheFirst) {
+  console.Extended(key::Up);  // on line 1: stays there
+  Answer("Haus");
+  console.Extended(key::Up);
+  console.Key(25);  // Ctrl-Y: line 1 cleared
+  Answer("Heim");
+  Answer("Haus");
+  Ask();
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST_F(AnswerInput, F3EndsASingleLineLikeEnter) {
+  gLesson.CheckAllMeanings[2] = false;
+  console.Type("Heim");
+  console.Extended(key::F3);
+  Ask();
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST_F(AnswerInput, GivingUpShowsTheSolutionInLila) {
+  struct Case {
+    bool allMeanings;
+    const char* label;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {true, "Deutsche Bedeutung(2 Antworten):", "Die Richtige Lösung war:                "},
+      {false, "Deutsche Bedeutung:", "Folgende Lösungen waren richtig:        "},
+  };
+  for (const Case& c : cases) {
+    gLesson.CheckAllMeanings[2] = c.allMeanings;
+    Answer("Bude");
+    if (c.allMeanings) Answer("Zelt");
+    console.Key(' ');
+    console.Type("x");  // not offered at J/N: a beep
+    console.Type("N");
+    const int beeps = console.Beeps();
+    AskUntilScriptEnds();
+    EXPECT_EQ(console.Beeps(), beeps + 1);
+    EXPECT_EQ(At(4, 8, 40), c.heading) << Screen();
+    EXPECT_EQ(At(15, 13, 40), std::string(c.label) + std::string(40 - std::string(c.label).size(), ' '));
+    EXPECT_EQ(At(17, 13, 6), " Haus ");
+    EXPECT_EQ(At(18, 13, 6), " Heim ");
+    EXPECT_EQ(console.AttrAt(0, 0), 0x5F);  // "Untergrund lila"
+  }
+
+  Answer("Bude");
+  GiveUp();  // the key after the solution ends the question
+  Ask();
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(gColors.ColorVariant, 0);
+}
+
+// A lesson made elsewhere may hold an entry without its second meaning: one
+// answer line is asked and it can never be right.
+TEST_F(AnswerInput, EmptyAskedMeaningAsksOneLine) {
+  AddPair("house\\");
+  EXPECT_THROW(AskQuestion(2, 1, result, key), platform::ScriptExhausted);
+  EXPECT_EQ(At(15, 13, 20), "Deutsche Bedeutung: ") << Screen();
+  EXPECT_EQ(Field(1), Framed(""));
+  EXPECT_EQ(Field(2), std::string(34, ' '));
+
+  Answer("");
+  GiveUp();
+  AskQuestion(2, 1, result, key);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+}  // namespace
