@@ -1,14 +1,19 @@
 #include "framework/modules.h"
 
 #include "framework/core/startup.h"
+#include "framework/masks/mask.h"
+#include "framework/variables/vars.h"
+#include "framework/fileio/net_file.h"
+#include "framework/lists/list_gen.h"
+#include "framework/printer/printer_tables.h"
 
 void StartFrameworkModules(const std::vector<std::string>& args) {
   VeltorModuleStart(args);
-  UseModule(&EmptyProcedure, "VARS     Version 2.30 vom 04.01.1999");
-  UseModule(&EmptyProcedure, "MASKED2  Version 2.30 vom 04.01.1999");
-  UseModule(&EmptyProcedure, "NET_IO   Version 2.30 vom 04.01.1999");
+  VarsModuleStart();
+  Masked2ModuleStart();
+  NetIoModuleStart();
   WindowsModuleStart();
-  UseModule(&EmptyProcedure, "DRUCKER  Version 2.30 vom 04.01.1999");
-  UseModule(&EmptyProcedure, "LISTGEN  Version 2.30 vom 04.01.1999");
+  DruckerModuleStart();
+  ListGenModuleStart();
   UseModule(&EmptyProcedure, "SHOW Version 2.30 vom 04.01.1999");
 }
