@@ -1,0 +1,110 @@
+#include "app/files/file_functions.h"
+
+#include <string>
+
+#include "app/files/file_messages.h"
+#include "app/files/plain_files.h"
+#include "app/files/vocabulary_file.h"
+#include "app/lesson.h"
+#include "framework/core/display.h"
+#include "framework/core/file_select.h"
+#include "framework/core/keyboard.h"
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr std::string_view kVocabularyFiles = "*.VO2";
+
+bool IsYesKey(int choice) { return choice >= 3; }  // of "nNjJ"; ESC gives -1
+
+// Lets the user choose a vocabulary file. False when there is none to take:
+// ESC, or no file (then the title's "keine Vokabeldateien" message is shown).
+bool ChooseVocabularyFile(std::string_view boxTitle, std::string_view messageTitle, std::string& name) {
+  ClearScreen();
+  std::int16_t code = 0;
+  Fileselectbox(kVocabularyFiles, name, boxTitle, code);
+  if (code == 27) return false;
+  if (name.empty()) {
+    ShowFileMessageAndWait(std::string(messageTitle) +
+                       "\\Auf dem aktuellen Datenträger\\befinden sich keine Vokabel-\\dateien.\\"_cp);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void AskSaveIfModified(std::string_view title, std::int16_t& status) {
+  status = 0;
+  if (!LessonNeedsSaving()) return;
+  ShowFileMessage(std::string(title) +
+              "\\Die aktuelle Datei wurde\\bearbeitet und nicht ab-\\gespeichert.\\Soll die Datei gespeichert\\"
+              "werden (J/N)?\\");
+  const int choice = ChoiceKey("nNjJ");
+  if (choice == -1)
+    status = 27;
+  else if (IsYesKey(choice))
+    SaveVocabularyFile(status);
+}
+
+void LoadVocabulary() {
+  std::int16_t status = 0;
+  AskSaveIfModified("Vokabeln laden:", status);
+  if (status != 0) return;
+  std::string name;
+  if (!ChooseVocabularyFile("Vokabeln laden:", "Vokabeldatei laden:", name)) return;
+
+  ResetLesson();
+  ReadVocabularyFile(name, status);
+  if (status == -1) {
+    ResetLesson();
+    ShowFileMessageAndWait(
+        "Vokabeldatei laden:\\Beim Laden der Datei ist ein\\Fehler aufgetreten.\\Datei nicht verwendbar.\\");
+  } else if (status == 0) {
+    gLesson.LessonName = BaseFileName(name);
+  }
+}
+
+void ClearWorkingMemory() {
+  std::int16_t status = 0;
+  AskSaveIfModified("Arbeitsspeicher löschen:"_cp, status);
+  ClearScreen();
+  if (status != 0) return;
+  ResetLesson();
+  ShowFileMessageAndWait("Arbeitsspeicher löschen:\\Der Vokabeltrainer ist\\neu initialisiert.\\"_cp);
+}
+
+void DeleteVocabularyFile() {
+  std::string name;
+  if (!ChooseVocabularyFile("Datei löschen:"_cp, "Vokabeldatei löschen:"_cp, name)) return;
+  ShowFileMessage("Vokabeldatei löschen:\\Die Datei "_cp + name + "\\wirklich löschen (J/N)?\\"_cp);
+  if (!IsYesKey(ChoiceKey("nNjJ"))) return;
+  if (!EraseFile(name))
+    ShowFileMessageAndWait(
+        "Vokabeldatei löschen:\\Bei Löschen der Datei ist\\ein Fehler aufgetreten.\\Bitte Taste drücken!\\"_cp);
+}
+
+void FileFunctionsMenu() {
+  for (;;) {
+    ShowFileMessage(
+        "Vokabeltrainer Dateifunktionen:\\<1> Vokabeln laden\\<2> Vokabeln speichern\\"
+        "<3> Arbeitsspeicher löschen\\<4> Datei löschen\\<0> Zurück\\"_cp);
+    std::int16_t status = 0;
+    switch (ChoiceKey("12340")) {
+      case 1:
+        LoadVocabulary();
+        return;
+      case 2:
+        SaveVocabularyFile(status);
+        break;
+      case 3:
+        ClearWorkingMemory();
+        break;
+      case 4:
+        DeleteVocabularyFile();
+        break;
+      default:
+        return;
+    }
+  }
+}

@@ -1,0 +1,185 @@
+#include "app/files/vocabulary_file.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/files/file_messages.h"
+#include "app/files/plain_files.h"
+#include "app/lesson.h"
+#include "app/vocabulary_codec.h"
+#include "framework/core/display.h"
+#include "framework/core/keyboard.h"
+#include "framework/core/text.h"
+#include "framework/masks/mask.h"
+#include "framework/variables/vars.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr std::int64_t kSpaceUnit = 1024;
+constexpr int kLessonNameLength = 8;
+// Nothing after the last record a file can hold is ever looked at.
+constexpr std::size_t kLongestUsedFile =
+    kVocabularyHeaderSize + static_cast<std::size_t>(kVocabularyRecordSize) * kMaxVocabulary;
+
+VocabularyFileContent CurrentContent() {
+  VocabularyFileContent c;
+  c.Info = CurrentLessonInfo();
+  c.LanguageName1 = gLesson.LanguageName1;
+  c.LanguageName2 = gLesson.LanguageName2;
+  c.CheckCase = gLesson.CheckCase;
+  c.CheckAllMeanings = gLesson.CheckAllMeanings;
+  c.FullyBack = gLesson.FullyBack;
+  c.Entries.assign(gLesson.VocTable.begin() + 1, gLesson.VocTable.begin() + 1 + gLesson.VocCount);
+  return c;
+}
+
+void TakeNamesAndOptions(const VocabularyFileContent& c) {
+  gLesson.LanguageName1 = c.LanguageName1;
+  gLesson.LanguageName2 = c.LanguageName2;
+  gLesson.CheckCase = c.CheckCase;
+  gLesson.CheckAllMeanings = c.CheckAllMeanings;
+  gLesson.FullyBack = c.FullyBack;
+}
+
+// Stays on the screen while the entries load; nothing waits for a key.
+void ShowLoadingWindow(std::string_view fileName) {
+  Mask& m = TheMask();
+  m.Open(0, 0, 0, "Vokabeldatei laden:");
+  m.AddLine("");
+  m.AddLine(" Lade Datei " + std::string(fileName) + "... ");
+  m.AddLine("");
+  m.AddLine(" Autor       |autor] ");
+  m.AddLine(" Erstellt am |erstellt_am] ");
+  m.AddLine(" Verwendung  |kurztext] ");
+  m.AddLine("");
+  m.Show();
+}
+
+void RefuseLoading(std::string_view message, std::int16_t& status) {
+  ResetLesson();
+  ShowFileMessageAndWait(message);
+  status = 1;
+}
+
+// Precondition: the lesson is reset and the file holds at most 5000 entries.
+// Each entry is booked at its used length; when the next one would not fit
+// into the largest free block, everything loaded so far is given back.
+void StoreEntries(std::vector<VocEntry>& entries, std::int16_t& status) {
+  for (VocEntry& entry : entries) {
+    if (EntryBlockSize(entry.Meanings) >= platform::Current().Memory().LargestBlock()) {
+      RefuseLoading("Vokabeln laden:\\Nicht genug freier Speicher!\\Diese Datei kann nicht\\geladen werden!\\",
+                    status);
+      return;
+    }
+    StoreEntry(std::move(entry));
+  }
+  status = 0;
+}
+
+bool IsLessonName(std::string_view text) {
+  if (text.empty() || text.size() > kLessonNameLength) return false;
+  for (char c : text) {
+    const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                         c == '_' || c == '-';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+std::int64_t RoundedUpToUnits(std::int64_t bytes) { return (bytes + kSpaceUnit - 1) / kSpaceUnit * kSpaceUnit; }
+
+// The new file is written beside the old one before it takes its place, so the
+// old file's room does not count.
+bool EnoughSpaceFor(std::int64_t count) {
+  const std::int64_t needed = RoundedUpToUnits(count * kVocabularyRecordSize + kVocabularyHeaderSize);
+  return needed <= platform::Current().FreeDiskBytes();
+}
+
+// A failed write has left any old file as it was.
+std::string WriteFailureText(const std::string& name, bool replacing) {
+  return "Vokabeldatei speichern:\\Die Datei " + name + "\\" +
+         (replacing ? "wurde nicht überschrieben.\\Beim Schreiben ist ein\\Fehler aufgetreten, die\\"
+                      "ursprüngliche Datei ist\\unverändert.\\"_cp
+                    : "wurde nicht gespeichert.\\Beim Schreiben ist ein\\Fehler aufgetreten.\\"_cp);
+}
+
+}  // namespace
+
+void WriteVocabularyFile(std::string_view fileName, std::int16_t& status) {
+  status = ReplaceFileContent(fileName, EncodeVocabularyFile(CurrentContent())) ? 0 : -1;
+}
+
+void ReadVocabularyFile(std::string_view fileName, std::int16_t& status) {
+  status = -1;
+  std::string bytes;
+  if (!ReadFileStart(fileName, kLongestUsedFile, bytes)) return;
+  DecodeResult file = DecodeVocabularyFile(bytes);
+  if (file.status == DecodeStatus::kNoIdentification || file.status == DecodeStatus::kHeaderCut) return;
+
+  SetLessonInfo(file.content.Info);
+  ShowLoadingWindow(fileName);
+  TakeNamesAndOptions(file.content);
+  switch (file.status) {
+    case DecodeStatus::kOk:
+      StoreEntries(file.content.Entries, status);
+      return;
+    case DecodeStatus::kTooManyEntries:
+      RefuseLoading("Vokabeln laden:\\Diese Datei ist zu groß\\für diese Version des\\Vokabeltrainers!\\"_cp, status);
+      return;
+    default:
+      // A damaged file (a negative count, a record longer than a lesson entry
+      // can be, or fewer records than the count says) is not used at all.
+      ResetLesson();
+      return;
+  }
+}
+
+void SaveVocabularyFile(std::int16_t& status) {
+  V_SET("edit_s8", 0, gLesson.LessonName);
+  ClearScreen();
+  Mask& m = TheMask();
+  m.Open(0, 0, 0, "Vokabeldatei speichern:");
+  m.AddLine("");
+  m.AddLine(" Datei:>|edit_s8].VO2< ");
+  m.AddLine("");
+  m.Edit(1);
+  if (m.Status == 27) return;
+
+  const std::string entered = Trimmed(V_GET("edit_s8", 0));
+  const std::string name = entered + ".VO2";
+  if (!IsLessonName(entered)) {
+    ShowFileMessageAndWait(
+        "Vokabeldatei speichern:\\Der Dateiname darf nur die\\Buchstaben A..Z, Ziffern und\\die Zeichen _ und -\\"
+        "enthalten.\\Datei nicht gespeichert!\\");
+    status = -1;
+    return;
+  }
+  gLesson.LessonName = BaseFileName(name);
+
+  bool replacing = false;
+  if (FileExists(name)) {
+    ShowFileMessage("Vokabeldatei speichern:\\Die Datei " + name + "\\existiert bereits.\\Überschreiben (J/N)?\\"_cp);
+    if (ChoiceKey("nNjJ") < 3) return;
+    replacing = true;
+  }
+
+  if (!EnoughSpaceFor(gLesson.VocCount)) {
+    ShowFileMessageAndWait(
+        "Vokabeldatei speichern:\\Nicht genug Platz auf dem\\Datenträger.\\Datei nicht gespeichert!\\"_cp);
+    status = -1;
+    return;
+  }
+
+  ShowFileMessage("Vokabeldatei speichern:\\Bitte warten!\\");
+  WriteVocabularyFile(name, status);
+  if (status != 0) {
+    ShowFileMessageAndWait(WriteFailureText(name, replacing));
+    return;
+  }
+  gLesson.VocabularySaved = true;
+  gLesson.LearnStateSaved = true;
+  gLesson.OptionsSaved = true;
+}

@@ -1,0 +1,26 @@
+// Saving and loading the lesson as a vocabulary file (.VO2): the writer, the
+// reader with its "Vokabeldatei laden:" window, and the save dialog.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Writes the current lesson to the named file, creating it or replacing it as a
+// whole: on failure an existing file keeps its old content. status 0 when
+// written, -1 when a file operation failed.
+void WriteVocabularyFile(std::string_view fileName, std::int16_t& status);
+
+// Loads the named file into the lesson. Precondition: the caller has just reset
+// the lesson (ResetLesson). status 0: loaded, the lesson counts as unchanged;
+// -1: not a usable vocabulary file or a read failed, the lesson is reset and
+// telling the user is the caller's; 1: refused because it holds more
+// than 5000 entries or memory ran out, the message has been shown and the lesson
+// reset.
+void ReadVocabularyFile(std::string_view fileName, std::int16_t& status);
+
+// The dialog "Vokabeldatei speichern:": asks for the name (the lesson's name to
+// begin with), checks it, asks before replacing a file, checks the free space,
+// writes and marks the lesson as saved. status 0 when written, -1 when refused
+// or failed; cancelling (ESC in the name field, or not replacing a file) leaves
+// status as the caller gave it.
+void SaveVocabularyFile(std::int16_t& status);

@@ -1,0 +1,20 @@
+// The file select box: a scrolling list of the files that match a DOS wildcard,
+// each shown with its name, date, time and size, from which the user picks one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/dos_files.h"
+
+// Lists the ordinary files matching mask ("*.VO2", optionally with a directory)
+// in a window titled title and lets the user choose one.
+// code 0: chosen with ENTER, fileName is the file's full name as it is on disk
+// (also when it is longer than the 12 columns the list shows); 27: left with ESC;
+// -1: no file matched or memory was short (the box has said so). fileName is
+// empty unless a file was chosen. The screen is not restored; the caller redraws.
+void Fileselectbox(std::string_view mask, std::string& fileName, std::string_view title, std::int16_t& code);
+
+// The 40-character list text of one file: name (12 columns), date, time, size.
+std::string FileSelectEntryText(const platform::DirEntry& file);
