@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/files/file_messages.h"
-#include "app/files/plain_files.h"
+#include "platform/plain_files.h"
 #include "app/files/vocabulary_file.h"
 #include "app/lesson.h"
 #include "framework/core/display.h"
@@ -79,7 +79,7 @@ void DeleteVocabularyFile() {
   if (!ChooseVocabularyFile("Datei löschen:"_cp, "Vokabeldatei löschen:"_cp, name)) return;
   ShowFileMessage("Vokabeldatei löschen:\\Die Datei "_cp + name + "\\wirklich löschen (J/N)?\\"_cp);
   if (!IsYesKey(ChoiceKey("nNjJ"))) return;
-  if (!EraseFile(name))
+  if (!platform::EraseFile(name))
     ShowFileMessageAndWait(
         "Vokabeldatei löschen:\\Bei Löschen der Datei ist\\ein Fehler aufgetreten.\\Bitte Taste drücken!\\"_cp);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/files/file_messages.h"
-#include "app/files/plain_files.h"
+#include "platform/plain_files.h"
 #include "app/lesson.h"
 #include "app/vocabulary_codec.h"
 #include "framework/core/display.h"
@@ -109,13 +109,13 @@ std::string WriteFailureText(const std::string& name, bool replacing) {
 }  // namespace
 
 void WriteVocabularyFile(std::string_view fileName, std::int16_t& status) {
-  status = ReplaceFileContent(fileName, EncodeVocabularyFile(CurrentContent())) ? 0 : -1;
+  status = platform::ReplaceFileContent(fileName, EncodeVocabularyFile(CurrentContent())) ? 0 : -1;
 }
 
 void ReadVocabularyFile(std::string_view fileName, std::int16_t& status) {
   status = -1;
   std::string bytes;
-  if (!ReadFileStart(fileName, kLongestUsedFile, bytes)) return;
+  if (!platform::ReadFileStart(fileName, kLongestUsedFile, bytes)) return;
   DecodeResult file = DecodeVocabularyFile(bytes);
   if (file.status == DecodeStatus::kNoIdentification || file.status == DecodeStatus::kHeaderCut) return;
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 // Reads at most limit bytes from the start of the file into bytes. False when
 // the file cannot be opened or a read fails.
 bool ReadFileStart(std::string_view name, std::size_t limit, std::string& bytes);
@@ -21,3 +23,5 @@ bool ReplaceFileContent(std::string_view name, std::string_view bytes);
 
 // Removes the file. False when it cannot be removed.
 bool EraseFile(std::string_view name);
+
+}  // namespace platform

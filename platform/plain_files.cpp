@@ -1,4 +1,4 @@
-#include "app/files/plain_files.h"
+#include "platform/plain_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,6 +8,8 @@
 
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+
+namespace platform {
 
 namespace {
 
@@ -109,3 +111,5 @@ bool ReplaceFileContent(std::string_view name, std::string_view bytes) {
 }
 
 bool EraseFile(std::string_view name) { return ::unlink(platform::DiskPath(name).c_str()) == 0; }
+
+}  // namespace platform
