@@ -165,3 +165,9 @@ void SetLessonInfo(const LessonInfo& info) {
   V_SET("cr", 0, info.cr);
   for (int line = 1; line < static_cast<int>(info.text.size()); ++line) V_SET("text", line, info.text[line]);
 }
+
+void DeclareApplicationVariables() {
+  V_DEFINE("edit_n2|N2],edit_s32|S32[3],edit_s30|S30[2],edit_s1|S1[6]");
+  V_DEFINE("edit_s8|S8],edit_n4|N4]");
+  V_DEFINE(kLessonInfoVariables);
+}

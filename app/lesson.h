@@ -49,6 +49,10 @@ using PerLanguage = std::array<bool, 3>;
 constexpr std::string_view kLessonInfoVariables =
     "autor|S25],erstellt_am|T3],kurztext|S25],text|S40[4],cr|S25]";
 
+// Declares the application's dialog variables and the lesson information, in
+// their start-up order. Once per run, before any dialog is used.
+void DeclareApplicationVariables();
+
 // The lesson information ("Impressum"), kept in the variables "autor",
 // "erstellt_am", "kurztext", "text" and "cr", each at its declared width.
 struct LessonInfo {

@@ -1,13 +1,6 @@
 #include "platform/cp437.h"
 
 namespace platform {
-namespace {
-
-constexpr std::array<char32_t, 256> MakeTable() {
-  std::array<char32_t, 256> t{};
-  for (int i = 0; i < 256; ++i) t[i] = detail::kGlyphs[i];
-  return t;
-}
 
 void AppendUtf8(std::string& out, char32_t u) {
   if (u < 0x80) {
@@ -25,6 +18,14 @@ void AppendUtf8(std::string& out, char32_t u) {
     out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (u & 0x3F));
   }
+}
+
+namespace {
+
+constexpr std::array<char32_t, 256> MakeTable() {
+  std::array<char32_t, 256> t{};
+  for (int i = 0; i < 256; ++i) t[i] = detail::kGlyphs[i];
+  return t;
 }
 
 struct GlyphTable {

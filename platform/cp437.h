@@ -98,6 +98,8 @@ inline constexpr auto kCp437Literal = ToCp437<S>();
 std::string Cp437ToUtf8(std::string_view cp437);
 // The UTF-8 encoding of one CP437 byte's glyph.
 std::string_view GlyphUtf8(std::uint8_t code);
+// Appends the UTF-8 encoding of a code point.
+void AppendUtf8(std::string& out, char32_t codePoint);
 // CP437 code of a Unicode code point, or -1 when the code page has none.
 int Cp437Code(char32_t codePoint);
 // Converts UTF-8 into CP437; characters without a code are dropped. Tests use it

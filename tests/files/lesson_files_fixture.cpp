@@ -37,8 +37,7 @@ std::string HandFile::Bytes() const {
 void LessonFilesTest::SetUp() {
   FrameworkTest::SetUp();
   Start();
-  V_DEFINE("edit_s8|S8],edit_n4|N4]");
-  V_DEFINE("autor|S25],erstellt_am|T3],kurztext|S25],text|S40[4],cr|S25]");
+  DeclareApplicationVariables();
   ResetLesson();
   emptyLessonHeap = console.Memory().Taken();
 }

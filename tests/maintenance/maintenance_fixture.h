@@ -17,9 +17,7 @@ class MaintenanceTest : public FrameworkTest {
   void SetUp() override {
     FrameworkTest::SetUp();
     Start();
-    V_DEFINE("edit_n2|N2],edit_s32|S32[3],edit_s30|S30[2],edit_s1|S1[6]");
-    V_DEFINE("edit_s8|S8],edit_n4|N4]");
-    V_DEFINE("autor|S25],erstellt_am|T3],kurztext|S25],text|S40[4],cr|S25]");
+    DeclareApplicationVariables();
     gLesson = LessonState{};
     ResetLesson();
   }

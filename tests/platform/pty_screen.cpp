@@ -1,5 +1,7 @@
 #include "tests/platform/pty_screen.h"
 
+#include "platform/cp437.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -36,23 +38,6 @@ const VTermScreenCallbacks kCallbacks = {
     nullptr, nullptr, nullptr, &VirtualScreenCallbacks::OnProperty, nullptr, nullptr, nullptr, nullptr,
 };
 
-void AppendUtf8(std::string& out, std::uint32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else if (u < 0x10000) {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (u >> 18));
-    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
 
 VTermScreenCell CellAt(VTermScreen* screen, int r, int c) {
   VTermScreenCell cell{};
@@ -102,7 +87,7 @@ void VirtualScreen::Resize(int rows, int columns) {
 std::string VirtualScreen::CellText(int r, int c) const {
   VTermScreenCell cell = CellAt(screen_, r, c);
   std::string s;
-  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) AppendUtf8(s, cell.chars[i]);
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) platform::AppendUtf8(s, static_cast<char32_t>(cell.chars[i]));
   return s.empty() ? std::string(" ") : s;
 }
 
