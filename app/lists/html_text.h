@@ -1,0 +1,14 @@
+// Text for the HTML page: a CP437 text written as pure ASCII HTML.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Trims the blanks at both ends and writes the text for an HTML page: &, < and
+// > and the German umlauts and ß as named entities, every other character
+// above 7Fh as the numeric reference of its Unicode code point ("é" gives
+// "&#233;"), plain ASCII unchanged. A text that is empty after trimming gives
+// "&nbsp;", so that a table cell is still drawn. The result holds at most 255
+// characters; a character whose entity would not fit whole is left out with
+// everything after it.
+std::string HtmlText(std::string_view text);

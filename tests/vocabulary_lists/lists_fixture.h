@@ -1,0 +1,73 @@
+// A started framework with the box question's variable and an empty lesson, on
+// a console that keeps a copy of every screen the user saw when a key was read.
+//
+// The list generator polls for ESC while it prints; on the plain headless
+// console that poll would take the key meant for the next prompt. Here no key
+// is ever waiting for a poll, so every scripted key answers a prompt.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/lesson.h"
+#include "framework/core/display.h"
+#include "framework/core/startup.h"
+#include "framework/modules.h"
+#include "framework/variables/vars.h"
+#include "platform/cp437.h"
+#include "platform/headless_console.h"
+
+class PromptOnlyConsole : public platform::HeadlessConsole {
+ public:
+  std::vector<std::string> screensAtWait;
+
+  bool CharWaiting() override {
+    HeadlessConsole::CharWaiting();  // presents the screen, as a poll does
+    return false;
+  }
+  int ReadChar() override {
+    screensAtWait.push_back(ScreenUtf8());
+    return HeadlessConsole::ReadChar();
+  }
+};
+
+class ListsTest : public ::testing::Test {
+ protected:
+  PromptOnlyConsole console;
+
+  void SetUp() override {
+    platform::SetCurrent(&console);
+    StartFrameworkModules({});
+    StartModules("", "");
+    V_DEFINE("edit_n2|N2]");
+    V_DEFINE(kLessonInfoVariables);
+    gLesson.VocCount = 0;  // the entries of an earlier test were booked on another console
+    ResetLesson();
+  }
+  void TearDown() override { platform::SetCurrent(nullptr); }
+
+  static void AddPair(std::string_view meanings, std::int16_t box1 = 2, std::int16_t box2 = 2) {
+    StoreEntry(VocEntry{box1, box2, std::string(meanings)});
+  }
+  // The box question answered with this number ("" for every box).
+  void ChooseBox(std::string_view box) {
+    console.Type(box);
+    console.Key(13);
+  }
+  std::string Screen() const { return console.ScreenUtf8(); }
+  bool ScreenHas(std::string_view utf8) const { return Screen().find(utf8) != std::string::npos; }
+  bool SawScreenWith(std::string_view utf8) const {
+    for (const std::string& s : console.screensAtWait)
+      if (s.find(utf8) != std::string::npos) return true;
+    return false;
+  }
+  // The attribute a colour-scheme row gives.
+  static std::uint8_t RoleAttr(int role) {
+    SetColor(role);
+    return gDisplay.attr;
+  }
+};
