@@ -17,10 +17,17 @@ class TrainerE2E : public ::testing::Test {
     args.insert(args.begin(), VT_TRAINER);
     return PtyScreen({.argv = args, .env = env, .workingDir = dir.path()});
   }
+  // The splash picture comes first on a terminal with 256 colours; a key ends it.
+  void PassSplash(PtyScreen& pty) {
+    ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }))
+        << pty.Screen().Text();
+    pty.Send(" ");
+  }
 };
 
 TEST_F(TrainerE2E, MainMenuOnWhiteOnGreenAndEscEndsCleanly) {
   PtyScreen pty = Start();
+  PassSplash(pty);
   ASSERT_TRUE(pty.WaitForText("Varo Vokabeltrainer [2.20se]:")) << pty.Screen().Text();
   EXPECT_TRUE(pty.WaitForText("[kein Lernstoff geladen]"));
   EXPECT_TRUE(pty.WaitForText("<6> Bedienungsanleitung"));
@@ -60,8 +67,16 @@ TEST_F(TrainerE2E, DiagListsTheModulesAndEscEndsBeforeTheScreen) {
   EXPECT_EQ(pty.Output().find("\x1b[?1049h"), std::string::npos);  // the screen was never taken
 }
 
+TEST_F(TrainerE2E, WithoutPictureSupportTheMenuComesFirst) {
+  PtyScreen pty = Start({}, {"TERM=xterm"});
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  pty.Send("0");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
 TEST_F(TrainerE2E, CapitalIShowsTheMemoryPage) {
   PtyScreen pty = Start();
+  PassSplash(pty);
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   pty.Send("I");
   ASSERT_TRUE(pty.WaitForText("Speicherinfo:")) << pty.Screen().Text();
