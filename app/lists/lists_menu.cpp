@@ -16,13 +16,13 @@ void ShowListsMask() {
   Mask& m = TheMask();
   m.Open(0, 0, 0, "Vokabeltrainer Listen:");
   m.AddLine("");
-  m.AddLine(" <1> " + Trimmed(gLesson.LanguageName1) + " anschauen ");
+  m.AddLine(" <1> " + PlainMaskText(Trimmed(gLesson.LanguageName1)) + " anschauen ");
   m.AddLine("");
-  m.AddLine(" <2> " + Trimmed(gLesson.LanguageName2) + " anschauen ");
+  m.AddLine(" <2> " + PlainMaskText(Trimmed(gLesson.LanguageName2)) + " anschauen ");
   m.AddLine("");
-  m.AddLine(" <3> " + Trimmed(gLesson.LanguageName1) + " als HTML ausgeben ");
+  m.AddLine(" <3> " + PlainMaskText(Trimmed(gLesson.LanguageName1)) + " als HTML ausgeben ");
   m.AddLine("");
-  m.AddLine(" <4> " + Trimmed(gLesson.LanguageName2) + " als HTML ausgeben ");
+  m.AddLine(" <4> " + PlainMaskText(Trimmed(gLesson.LanguageName2)) + " als HTML ausgeben ");
   m.AddLine("");
   m.AddLine(" <0> Zurück "_cp);
   m.AddLine("");

@@ -42,10 +42,10 @@ void OpenEntryForm(std::string_view title) {
   m.AddLine("");
   m.AddLine(" |@edit_s32[3] ");
   m.AddLine(rule);
-  m.AddLine(" " + Trimmed(gLesson.LanguageName1) + ":");
+  m.AddLine(" " + PlainMaskText(Trimmed(gLesson.LanguageName1)) + ":");
   m.AddLine(" >|edit_s32[1]< ");
   m.AddLine(rule);
-  m.AddLine(" " + Trimmed(gLesson.LanguageName2) + ":");
+  m.AddLine(" " + PlainMaskText(Trimmed(gLesson.LanguageName2)) + ":");
   m.AddLine(" >|edit_s32[2]< ");
   m.AddLine("");
 }

@@ -12,16 +12,6 @@ namespace {
 
 constexpr std::size_t kNamePiece = 60;
 
-// Mask lines are templates in which "|" starts a field marker. DOS names never
-// hold one, names on this system may; the box shows it as a vertical line so
-// that the name is not taken for a marker and the box stays whole.
-std::string AsPlainText(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c == '|') c = "│"_cp[0];
-  return s;
-}
-
 }  // namespace
 
 std::string FileErrorText(std::int16_t code) {
@@ -45,14 +35,14 @@ void FileErrorBox(std::string_view fileName, std::string_view operation, std::in
   m.Open(0, 0, 0, "Fehlermeldung Dateisystem:");
   m.AddLine("");
   if (!fileName.empty()) {
-    const std::string name = AsPlainText(fileName);
+    const std::string name = PlainMaskText(fileName);
     for (std::size_t at = 0; at < name.size(); at += kNamePiece) {
       std::string label = at == 0 ? " Datei     : " : Spaces(13);
       m.AddLine(label + name.substr(at, kNamePiece) + " ");
     }
     m.AddLine("");
   }
-  if (!operation.empty()) m.AddLine(" Operation : " + AsPlainText(operation) + " ");
+  if (!operation.empty()) m.AddLine(" Operation : " + PlainMaskText(operation) + " ");
   m.AddLine(" Fehler    : " + FileErrorText(code) + " ");
   m.AddLine("");
   m.AddLine(" Bitte Taste drücken! "_cp);

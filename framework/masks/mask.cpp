@@ -72,3 +72,12 @@ void Masked2ModuleStart() {
   gMasked2 = Masked2State{};
   UseModule(&Masked2Startup, "MASKED2  Version 2.30 vom 04.01.1999");
 }
+
+std::string PlainMaskText(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) {
+    if (c == '|') c = '\xb3';
+    else if (c == 27) c = ' ';
+  }
+  return s;
+}

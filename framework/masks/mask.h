@@ -138,6 +138,11 @@ extern Masked2State gMasked2;
 // step; only valid after the framework has started.
 inline Mask& TheMask() { return *gMasked2.mask; }
 
+// Text from outside (a file name, a language name the user typed) made safe
+// to put into a template line: "|" would start a field marker and the escape
+// character a colour change, so they are shown as a vertical line and a blank.
+std::string PlainMaskText(std::string_view text);
+
 // The module's start code: drops any previous mask and registers the start-up
 // step that builds the one mask.
 void Masked2ModuleStart();

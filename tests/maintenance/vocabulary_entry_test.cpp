@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/text.h"
 #include "tests/maintenance/maintenance_fixture.h"
 
 namespace {
@@ -43,6 +44,17 @@ TEST_F(EnterTest, StoresTrimmedPairsInBoxTwoAndOffersTheNextNumber) {
   EXPECT_TRUE(Shows(" Deutsche Bedeutung:")) << Screen();
   EXPECT_TRUE(Shows(" Bedeutungen eingeben [ESC] Exit")) << Screen();
   EXPECT_EQ(console.Beeps(), 0);
+}
+
+TEST_F(EnterTest, ABarInALanguageNameDoesNotTakeTheFormApart) {
+  gLesson.LanguageName1 = PadRight("Deutsch|edit_s8]", 30);
+  TypePair(console, "house", "Haus");
+  console.Type("J");
+  console.Key(kEsc);
+  EnterVocabulary();
+
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"house\\Haus"}));
+  EXPECT_TRUE(Shows(" Deutsch│edit_s8]:")) << Screen();
 }
 
 TEST_F(EnterTest, NoKeepsThePairInTheFormForCorrecting) {
