@@ -3,6 +3,7 @@
 #include "framework/core/colors.h"
 #include "framework/core/display.h"
 #include "framework/core/hardcopy.h"
+#include "framework/core/line_edit.h"
 #include "framework/core/startup.h"
 #include "platform/console.h"
 
@@ -71,70 +72,17 @@ void EditLine(int col, int row, std::string& text, int& lastKey) {
     if (w > 0) ConsoleWrite(text.substr(static_cast<std::size_t>(p - 1), 1));
     if (gDisplay.DisplayMode == 0) GotoRowCol(row, col + p - 1);
 
-    std::string k = ReadKey();
-    unsigned char c = static_cast<unsigned char>(k[0]);
-    if (k.size() == 1 && (c == 21 || (c >= 32 && c <= 126) || c >= 128)) {
-      if (w == 0) continue;  // an empty field can be shown but not typed into
-      text = (text.substr(0, static_cast<std::size_t>(p - 1)) + k +
-              text.substr(static_cast<std::size_t>(p - 1)))
-                 .substr(0, static_cast<std::size_t>(w));
-      if (p < w) ++p;
+    const std::string k = ReadKey();
+    if (IsTypedKey(k)) {
+      InsertTyped(text, p, k[0]);
       continue;
     }
-    int code = k.size() == 2 ? static_cast<unsigned char>(k[1]) : c;
-    bool ends = false;
-    switch (code) {
-      case key::Left:
-        if (p > 1) --p;
-        break;
-      case key::Right:
-        if (p < w) ++p;
-        break;
-      case 25:  // Ctrl+Y
-        text = std::string(static_cast<std::size_t>(w), ' ');
-        p = 1;
-        break;
-      case key::Home:
-        p = 1;
-        break;
-      case 7:  // Ctrl+G
-      case key::Del:
-        if (w == 0) break;
-        if (p < w)
-          text = text.substr(0, static_cast<std::size_t>(p - 1)) +
-                 text.substr(static_cast<std::size_t>(p)) + " ";
-        else
-          text[static_cast<std::size_t>(w - 1)] = ' ';
-        break;
-      case key::Backspace:
-        if (p > 1) {
-          text = text.substr(0, static_cast<std::size_t>(p - 2)) +
-                 text.substr(static_cast<std::size_t>(p - 1)) + " ";
-          --p;
-        }
-        break;
-      case key::End:
-        p = w;
-        while (p > 1 && text[static_cast<std::size_t>(p - 1)] == ' ') --p;
-        ++p;
-        if (p > w) p = w;
-        if (p == 2 && text[0] == ' ') p = 1;
-        if (p < 1) p = 1;
-        break;
-      case key::Enter: case key::Esc: case key::Up: case key::Down: case key::Tab:
-      case key::ShiftTab: case key::PgUp: case key::PgDn:
-        ends = true;
-        break;
-      default:
-        ends = (code >= 59 && code <= 68) || (code >= 84 && code <= 113);
-        break;
-    }
-    if (ends) {
-      lastKey = code;
-      SetColor(gColors.EditDoneColor);
-      WriteAt(row, col, text);
-      GotoRowCol(0, 0);
-      return;
-    }
+    const int code = EditKeyCode(k);
+    if (ApplyEditKey(text, p, code) || !IsEditEndingKey(code)) continue;
+    lastKey = code;
+    SetColor(gColors.EditDoneColor);
+    WriteAt(row, col, text);
+    GotoRowCol(0, 0);
+    return;
   }
 }
