@@ -3,6 +3,20 @@
 #include "platform/cp437.h"
 
 namespace platform {
+namespace {
+
+std::string PageText(const TextPage& page) {
+  std::string s;
+  for (int r = 0; r < kRows; ++r) {
+    std::string row(kColumns, ' ');
+    for (int c = 0; c < kColumns; ++c) row[c] = static_cast<char>(page[2 * (r * kColumns + c)]);
+    s += Cp437ToUtf8(row);
+    s += '\n';
+  }
+  return s;
+}
+
+}  // namespace
 
 void HeadlessConsole::Type(std::string_view cp437) {
   for (unsigned char c : cp437) keys_.push_back(c);
@@ -25,13 +39,10 @@ std::string HeadlessConsole::Row(int r) const {
 
 std::string HeadlessConsole::RowUtf8(int r) const { return Cp437ToUtf8(Row(r)); }
 
-std::string HeadlessConsole::ScreenUtf8() const {
-  std::string s;
-  for (int r = 0; r < kRows; ++r) {
-    s += RowUtf8(r);
-    s += '\n';
-  }
-  return s;
+std::string HeadlessConsole::ScreenUtf8() const { return PageText(Page(0)); }
+
+std::string HeadlessConsole::ScreenAtRead(std::size_t n) const {
+  return n < screensAtReads_.size() ? PageText(screensAtReads_[n]) : std::string();
 }
 
 std::uint8_t HeadlessConsole::CharAt(int r, int c) const {
@@ -50,6 +61,7 @@ void HeadlessConsole::Present() {
 int HeadlessConsole::ReadChar() {
   // A real key wait always shows the screen first.
   Present();
+  screensAtReads_.push_back(presented_);
   if (keys_.empty()) throw ScriptExhausted();
   int c = keys_.front();
   keys_.pop_front();

@@ -45,6 +45,10 @@ class HeadlessConsole : public Console {
   int Presents() const { return presents_; }
   // The page as it was at the last Present (what a user saw).
   const TextPage& Presented() const { return presented_; }
+  // What the user saw when the program read its n-th key character (from 0;
+  // an extended key is read as two), as 25 UTF-8 lines joined by '\n'.
+  std::string ScreenAtRead(std::size_t n) const;
+  std::size_t Reads() const { return screensAtReads_.size(); }
   bool PictureShown() const { return pictureShown_; }
   const std::vector<std::uint8_t>& PicturePixels() const { return picturePixels_; }
   const std::vector<std::uint8_t>& PicturePalette() const { return picturePalette_; }
@@ -79,6 +83,7 @@ class HeadlessConsole : public Console {
   std::deque<int> keys_;
   std::string output_;
   TextPage presented_{};
+  std::vector<TextPage> screensAtReads_;
   int beeps_ = 0;
   int presents_ = 0;
   int cursorStart_ = 6;

@@ -1,0 +1,115 @@
+#include "app/shell/application.h"
+
+#include <gtest/gtest.h>
+
+#include "app/lesson.h"
+#include "framework/masks/mask.h"
+#include "platform/cp437.h"
+#include "tests/support/framework_fixture.h"
+
+namespace {
+
+class ApplicationTest : public FrameworkTest {
+ protected:
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    gLesson = LessonState{};
+    Start();
+  }
+  bool Shows(std::string_view utf8) const { return Screen().find(utf8) != std::string::npos; }
+  // What the user saw at the last key wait.
+  std::string Seen() const {
+    std::string s;
+    const platform::TextPage& p = console.Presented();
+    for (int i = 0; i < platform::kCells; ++i) {
+      s += static_cast<char>(p[2 * i]);
+      if (i % 80 == 79) s += '\n';
+    }
+    return platform::Cp437ToUtf8(s);
+  }
+};
+
+TEST_F(ApplicationTest, StatusLineFollowsTheLesson) {
+  DeclareApplicationVariables();
+  ResetLesson();
+  EXPECT_EQ(MainMenuStatusLine(), "  [kein Lernstoff geladen]  ");  // although the name is NONAME
+  AddEntry("house", "Haus");
+  EXPECT_EQ(MainMenuStatusLine(), "  [Datei NONAME.VO2, 1 Fragen]  ");
+  gLesson.LessonName.clear();
+  EXPECT_EQ(MainMenuStatusLine(), "  [1 Fragen eingegeben]  ");
+}
+
+TEST_F(ApplicationTest, MainMenuScreenAndQuitWithoutQuestion) {
+  console.Type("i");   // lower case: beeps
+  console.Key(27);     // ESC quits like 0; nothing changed, nothing asked
+  RunApplication();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_EQ(console.Beeps(), 1);
+  const std::string seen = Seen();
+  EXPECT_NE(seen.find(" Varo Vokabeltrainer [2.20se]: "), std::string::npos) << seen;
+  EXPECT_NE(seen.find("  [kein Lernstoff geladen]  "), std::string::npos) << seen;
+  EXPECT_NE(seen.find("  <3> Lernstoffeingabe und -pflege  "), std::string::npos) << seen;
+  EXPECT_NE(seen.find("  <5> Konfiguration ändern"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("  <0> Programm beenden  "), std::string::npos) << seen;
+  EXPECT_EQ(seen.find("Speicher"), std::string::npos);  // the memory page is not mentioned
+}
+
+TEST_F(ApplicationTest, QuittingAChangedLessonAsksAndEscStays) {
+  // Enter one pair through menu 3, then quit: the save question comes; ESC
+  // keeps the program, a second quit with N ends it.
+  console.Type("31house\rHaus\rJ");
+  console.Key(27);  // leave the entry form
+  console.Type("0");  // leave the input menu
+  console.Type("0");  // quit: the save question
+  console.Key(27);    // ESC: back to the menu
+  console.Type("0N"); // quit again, do not save
+  RunApplication();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_EQ(gLesson.VocCount, 1);
+  const std::size_t question = console.Reads() - 3;  // the ESC answered this screen
+  EXPECT_NE(console.ScreenAtRead(question).find("Vokabeltrainer beenden:"), std::string::npos)
+      << console.ScreenAtRead(question);
+  EXPECT_NE(console.ScreenAtRead(question + 1).find("[Datei NONAME.VO2, 1 Fragen]"), std::string::npos)
+      << console.ScreenAtRead(question + 1);
+}
+
+TEST_F(ApplicationTest, CapitalIShowsTheMemoryPage) {
+  console.Type("Ix0");
+  RunApplication();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_NE(console.ScreenAtRead(1).find("Speicherinfo:"), std::string::npos) << console.ScreenAtRead(1);
+  EXPECT_NE(console.ScreenAtRead(2).find("<1> Vokabeln lernen"), std::string::npos);
+}
+
+TEST_F(ApplicationTest, MemoryPageLines) {
+  console.Type("x");
+  ShowMemoryInfo();
+  const std::int64_t free = console.Memory().FreeMemory();
+  EXPECT_EQ(At(0, 33, 13), "Speicherinfo:");
+  EXPECT_EQ(Row(2).substr(0, 17 + std::to_string(free).size()), " Freier Speicher:" + std::to_string(free));
+  EXPECT_EQ(At(3, 0, 17), " Größter Block  :");
+}
+
+TEST_F(ApplicationTest, LowMemoryWarningStatesTheEntriesThatFit) {
+  // After the question lists 150000 bytes stay free: 150000 div 70 = 2142.
+  console.Memory().SetBudget(console.Memory().Taken() + kQuestionListsBytes + 150000);
+  console.Type("x");  // the warning's key
+  console.Key(27);    // the main menu: quit
+  RunApplication();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  const std::string warning = console.ScreenAtRead(0);
+  EXPECT_NE(warning.find("Warnung beim Start des Programmes!"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("Größere Vokabeldateien können"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("(Freier Platz = ca.2142 Vokabeln)"), std::string::npos) << warning;
+}
+
+TEST_F(ApplicationTest, TooLittleMemoryForTheQuestionListsEndsAtOnce) {
+  console.Memory().SetBudget(console.Memory().Taken() + kQuestionListsBytes + 13999);
+  console.Type("x");
+  RunApplication();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_TRUE(Shows("Fehler beim Start des Programmes!")) << Screen();
+  EXPECT_TRUE(Shows("Nicht genug freier Speicher zum")) << Screen();
+}
+
+}  // namespace
