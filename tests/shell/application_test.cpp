@@ -73,6 +73,23 @@ TEST_F(ApplicationTest, QuittingAChangedLessonAsksAndEscStays) {
       << console.ScreenAtRead(question + 1);
 }
 
+TEST_F(ApplicationTest, PairsTypedThroughTheMenuShowInTheStatusLine) {
+  console.Type("31");
+  for (const char* pair : {"  house \r Haus\rJ", "girl\rMädchen  \rJ", "(to) go\rgehen\rJ"})
+    console.TypeUtf8(pair);
+  console.Key(27);    // leave the entry form
+  console.Type("0");  // back to the main menu
+  console.Type("0");  // quit: the save question
+  console.Type("N");
+  RunApplication();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  ASSERT_EQ(gLesson.VocCount, 3);
+  EXPECT_EQ(gLesson.VocTable[1].Meanings, "house\\Haus");
+  EXPECT_EQ(gLesson.VocTable[2].Meanings, "girl\\Mädchen"_cp);
+  const std::string menu = console.ScreenAtRead(console.Reads() - 2);  // the "0" that quit
+  EXPECT_NE(menu.find("  [Datei NONAME.VO2, 3 Fragen]  "), std::string::npos) << menu;
+}
+
 TEST_F(ApplicationTest, CapitalIShowsTheMemoryPage) {
   console.Type("Ix0");
   RunApplication();
