@@ -46,6 +46,7 @@ void TakeNamesAndOptions(const VocabularyFileContent& c) {
 
 // Stays on the screen while the entries load; nothing waits for a key.
 void ShowLoadingWindow(std::string_view fileName) {
+  ClearScreen();
   Mask& m = TheMask();
   m.Open(0, 0, 0, "Vokabeldatei laden:");
   m.AddLine("");

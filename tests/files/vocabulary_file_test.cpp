@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/lesson.h"
+#include "framework/core/display.h"
 #include "framework/core/text.h"
 #include "framework/variables/vars.h"
 #include "platform/cp437.h"
@@ -92,9 +93,11 @@ TEST_F(VocabularyFileTest, WritesTheFormatByteForByteAndReadsItBack) {
 TEST_F(VocabularyFileTest, LoadingWindowShowsTheLessonInformation) {
   HandFile f = SampleFile();
   WriteFile("TEST.VO2", f.Bytes());
+  WriteAt(0, 0, "left over from the file box");
   std::int16_t status = 99;
   ReadVocabularyFile("TEST.VO2", status);
   ASSERT_EQ(status, 0);
+  EXPECT_FALSE(Shows("left over")) << Screen();
   EXPECT_TRUE(Shows("Vokabeldatei laden:")) << Screen();
   EXPECT_TRUE(Shows(" Lade Datei TEST.VO2... "));
   EXPECT_TRUE(Shows(" Autor       Jürgen Müller"));
