@@ -41,6 +41,15 @@ TEST_F(AnswerInput, WrongAttemptShowsTheLinesAsTypedInRed) {
   Answer("Zelt");
   AskUntilScriptEnds();
   EXPECT_EQ(At(4, 8, 40), "Falsch!! Bitte Taste drücken!           ") << Screen();
+
+  // The key after the message leads to the J/N question, the lines still shown.
+  Answer("Bude");
+  Answer("Zelt");
+  console.Key(' ');
+  AskUntilScriptEnds();
+  EXPECT_EQ(At(4, 8, 40), "Noch einmal versuchen (J/N)?            ") << Screen();
+  EXPECT_EQ(Field(2), Framed("Zelt"));
+  EXPECT_EQ(console.AttrAt(0, 0), 0x4F);
 }
 
 TEST_F(AnswerInput, RetryKeepsRightLinesAndBlanksWrongOnes) {

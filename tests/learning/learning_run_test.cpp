@@ -229,8 +229,18 @@ TEST_F(LearningRun, EscInTheBoxQuestionDoesNothing) {
   LearnVocabulary(1, 1);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_FALSE(ScreenHas("Kurzergebnis"));
-  EXPECT_TRUE(ScreenHas("Aus welchem Kasten sollen die")) << Screen();
   EXPECT_TRUE(gLesson.LearnStateSaved);
+
+  // The box question as the user saw it: the mask's lines, one per row,
+  // centred, the field as the only place to type.
+  const std::string lines[] = {" Aus welchem Kasten sollen die ", " Vokabeln geholt werden [1..5] ?",
+                               " Kasten Nr. >  < (leer=alle) "};
+  int row = 0;
+  for (const std::string& line : lines) {
+    while (row < 25 && Row(row).find(line) == std::string::npos) ++row;
+    EXPECT_LT(row, 25) << '"' << line << "\" not in order\n" << Screen();
+  }
+  EXPECT_TRUE(ScreenHas("Vokabeln lernen:"));
 }
 
 // Right in the end after retries counts as right.
