@@ -31,8 +31,9 @@ std::int64_t FreeMemory() { return platform::Current().Memory().FreeMemory(); }
 }  // namespace
 
 void RunApplication() {
-  const std::string path = platform::Current().ProgramPath();
-  const std::int32_t size = FileSizeOf(platform::Utf8ToCp437(path));
+  // Names inside the program are CP437; the system gives the path in UTF-8.
+  const std::string path = platform::Utf8ToCp437(platform::Current().ProgramPath());
+  const std::int32_t size = FileSizeOf(path);
   if (size > kSplashThreshold) ShowSplash(path, size - kSplashTail);
   HideCursor();
 

@@ -1,5 +1,7 @@
 #include "framework/core/keyboard.h"
 
+#include <algorithm>
+
 #include "framework/core/colors.h"
 #include "framework/core/display.h"
 #include "framework/core/hardcopy.h"
@@ -23,6 +25,18 @@ bool IsHardcopyKey(int scan) {
     return true;
   }
   return false;
+}
+
+// Where End puts the cursor in this editor: after the last character that is
+// not a blank, at most the last position; and the first position when that
+// would be the second and the first is a blank (so " x" ends on the blank).
+int EndPosition(const std::string& text) {
+  const int w = static_cast<int>(text.size());
+  int p = w;
+  while (p > 1 && text[static_cast<std::size_t>(p - 1)] == ' ') --p;
+  p = std::min(p + 1, w);
+  if (p == 2 && text[0] == ' ') p = 1;
+  return std::max(p, 1);
 }
 
 }  // namespace
@@ -78,6 +92,10 @@ void EditLine(int col, int row, std::string& text, int& lastKey) {
       continue;
     }
     const int code = EditKeyCode(k);
+    if (code == key::End) {
+      p = EndPosition(text);
+      continue;
+    }
     if (ApplyEditKey(text, p, code) || !IsEditEndingKey(code)) continue;
     lastKey = code;
     SetColor(gColors.EditDoneColor);

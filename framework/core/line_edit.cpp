@@ -57,7 +57,9 @@ bool ApplyEditKey(std::string& text, int& p, int code) {
       if (p > 1) RemoveAt(text, --p);
       return true;
     case key::End: {
-      // Just after the last character that is not a blank.
+      // Just after the last character that is not a blank, at most the last
+      // position; the first on a blank field. (EditLine has its own End rule,
+      // which differs for a two-wide " x".)
       const std::size_t last = text.find_last_not_of(' ');
       p = last == std::string::npos ? 1 : std::min(static_cast<int>(last) + 2, w);
       return true;

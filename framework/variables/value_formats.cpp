@@ -53,13 +53,17 @@ std::vector<std::string> SplitParts(const std::string& t, std::size_t n) {
 }
 
 // x with the given decimals, rounded half away from zero, right-aligned in
-// width characters (longer when it does not fit).
+// width characters (longer when it does not fit). A value beyond the range of
+// the reals ("1e999") fits no width: it comes back as blanks one longer than
+// the width, so that it goes the way of any number too wide for its field
+// instead of showing as "inf".
 std::string FixedText(double x, int width, int decimals) {
+  if (width < 0) width = 0;
   if (decimals < 0) decimals = 0;
   double scale = std::pow(10.0, decimals);
   double r = std::round(x * scale) / scale;
+  if (!std::isfinite(r)) return std::string(static_cast<std::size_t>(width) + 1, ' ');
   if (r == 0) r = 0;  // no "-0.00"
-  if (width < 0) width = 0;
   char buf[400];
   std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, r);
   return buf;

@@ -62,6 +62,7 @@ TEST_F(KeyboardTest, EditLineKeys) {
       {"end after the last non-blank", "ab   ", std::string("\0Oc", 3) + enter, "abc  ", 13},
       {"end on a blank field", "     ", std::string("\0Oc", 3) + enter, "c    ", 13},
       {"end on a full field", "abcde", std::string("\0Oz", 3) + enter, "abcdz", 13},
+      {"end on a blank and a letter stays on the blank", " x", std::string("\0Oz", 3) + enter, "z ", 13},
       {"home", "abc", std::string("\0M\0Gz", 5) + enter, "zab", 13},
       {"esc keeps the edits", "abc", "z\x1b", "zab", 27},
       {"shift-f1 ends", "abc", std::string("\0T", 2), "abc", 84},

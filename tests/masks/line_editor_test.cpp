@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"End goes behind the last non-blank", "ab   ", {Ext(79), {'X'}}, "abX  "},
         EditCase{"End on a blank field goes to the first position", "     ", {Ext(79), {'X'}}, "X    "},
         EditCase{"End on a full field goes to the last position", "abcde", {Ext(79), {'X'}}, "abcdX"},
+        EditCase{"End on a two-wide field with only its last character", " x", {Ext(79), {'Y'}}, " Y"},
         EditCase{"Home goes to the first position", "abcde", {Ext(77), Ext(77), Ext(71), {'X'}}, "Xabcd"},
         EditCase{"Ctrl+Y clears the field", "abcde", {Ext(77), Ext(77), {25}, {'X'}}, "X    "},
         EditCase{"Alt+P has the scan code of Ctrl+Y", "abcde", {Ext(25)}, "     "},

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/lesson.h"
 #include "framework/masks/mask.h"
 #include "platform/cp437.h"
 #include "tests/support/framework_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -88,6 +92,22 @@ TEST_F(ApplicationTest, PairsTypedThroughTheMenuShowInTheStatusLine) {
   EXPECT_EQ(gLesson.VocTable[2].Meanings, "girl\\Mädchen"_cp);
   const std::string menu = console.ScreenAtRead(console.Reads() - 2);  // the "0" that quit
   EXPECT_NE(menu.find("  [Datei NONAME.VO2, 3 Fragen]  "), std::string::npos) << menu;
+}
+
+TEST_F(ApplicationTest, TheSplashIsFoundAlsoInAFolderWithAnUmlaut) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directory("Übungen");
+  std::string file(200000, '\0');  // the last 64768 bytes: pixels of colour 1, then the palette
+  std::fill(file.end() - 64768, file.end() - 768, '\x01');
+  testing_support::WriteFile("Übungen/vokabeltrainer", file);
+  console.programPath = dir.path() + "/Übungen/vokabeltrainer";
+  console.canShowPicture = true;
+  console.Type(" ");  // ends the picture
+  console.Key(27);    // the main menu: quit
+  RunApplication();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  ASSERT_EQ(console.PicturePixels().size(), 64000u);
+  EXPECT_EQ(console.PicturePixels()[0], 1);
 }
 
 TEST_F(ApplicationTest, CapitalIShowsTheMemoryPage) {

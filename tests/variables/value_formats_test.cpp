@@ -82,6 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"D3]", "0.001", "       0.00"}, FormatCase{"D4]", "x", "       0.00"},
                       FormatCase{"D4]", "123456789", "       0.00"}));
 
+// Beyond the range of the reals: as a number too wide for any field.
+INSTANTIATE_TEST_SUITE_P(
+    Overflow, FormatTest,
+    ::testing::Values(FormatCase{"D1]", "1e999", "         "}, FormatCase{"D2]", "-1e999", "     0.00"},
+                      FormatCase{"D3]", "1e307", "           "}, FormatCase{"K5:2]", "-1e999", "        -"},
+                      FormatCase{"B5:2]", "1e999", "         "}, FormatCase{"B5]", "1e999", "      "}));
+
 INSTANTIATE_TEST_SUITE_P(
     CheckDigits, FormatTest,
     ::testing::Values(FormatCase{"G]", "123#", "1236       "}, FormatCase{"G]", "1236", "1236       "},
