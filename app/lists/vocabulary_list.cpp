@@ -34,7 +34,11 @@ void VocabularyList::PrintRecord() {
   SetColor(kTextColor);
   ConsoleWrite("-");
   SetColor(kTextHiColor);
-  ConsoleWriteLn(" " + second);
+  // Two meanings of full length would fill the row or run past it; the line end
+  // would then start a second row and push the page's top off the screen, so
+  // the line ends before the last column.
+  const int room = 79 - (14 + static_cast<int>(first.size()) + 3);
+  ConsoleWriteLn(" " + LeftPart(second, room));
   ++LinesOnPage;
 }
 

@@ -57,6 +57,18 @@ TEST_F(VocabularyLists, RecordLineInBothDirectionsWithItsColours) {
   }
 }
 
+TEST_F(VocabularyLists, ALineOfTwoFullMeaningsStaysOnOneRow) {
+  const std::string a(32, 'a'), b(32, 'b');
+  StoreEntry(VocEntry{2, 2, a + "\\" + b});
+  StoreEntry(VocEntry{2, 2, "house\\Haus"});
+  ChooseBox("");
+  console.Key(' ');  // the end prompt
+  ShowVocabularyList(1);
+  EXPECT_EQ(console.RowUtf8(kFirstRecordRow), "   1   2      " + a + " - " + std::string(30, 'b') + " ") << Screen();
+  EXPECT_EQ(console.RowUtf8(kFirstRecordRow + 1).substr(0, 26), "   2   2      house - Haus") << Screen();
+  EXPECT_NE(console.RowUtf8(0).find("Vokabeltrainer Vokabelliste:"), std::string::npos) << Screen();
+}
+
 // The box question comes first, under the list's title.
 TEST_F(VocabularyLists, AsksForTheBoxAndEscEndsWithoutList) {
   AddPair("house\\Haus");
