@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev
-          libbenchmark-dev libncurses-dev libvterm-dev)
+          libbenchmark-dev libncurses-dev libvterm-dev ghostscript)
 
 missing=()
 for p in "${packages[@]}"; do
