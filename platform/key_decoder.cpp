@@ -226,6 +226,9 @@ void KeyDecoder::AddKeyString(std::string sequence, std::string dosKey) {
 std::string KeyDecoder::Feed(std::string_view bytes, Clock::time_point now) {
   std::string out;
   if (bytes.empty()) return out;
+  // What waited past the delay is complete: a key pressed later does not
+  // join it (ESC, then j, is not Alt+J).
+  if (!pending_.empty() && now >= lastByte_ + escDelay_) Decode(out, true);
   pending_.append(bytes);
   lastByte_ = now;
   Decode(out, false);
@@ -280,8 +283,23 @@ std::size_t KeyDecoder::DecodeEscape(std::string& out, bool final) {
   }
   if (prefix && !final) return 0;
   auto next = static_cast<unsigned char>(rest_[1]);
+  if (next == kEsc) {
+    // rxvt sends Alt with a cursor or function key as ESC before the key's
+    // sequence; the first ESC must not come out as the ESC key.
+    if (rest_.size() == 2 && !final) return 0;
+    if (rest_.size() > 2 && (rest_[2] == '[' || rest_[2] == 'O')) {
+      std::string_view whole = rest_;
+      rest_.remove_prefix(1);
+      std::size_t n = rest_[1] == '[' ? DecodeCsi(out, kAlt) : DecodeSs3(out, kAlt);
+      rest_ = whole;
+      if (n > 0) return n + 1;
+      if (!final) return 0;
+    }
+    out += kEsc;
+    return 1;
+  }
   if (next == '[' || next == 'O') {
-    std::size_t n = next == '[' ? DecodeCsi(out) : DecodeSs3(out);
+    std::size_t n = next == '[' ? DecodeCsi(out, 0) : DecodeSs3(out, 0);
     if (n > 0) return n;
     if (!final) return 0;
     if (rest_.size() == 2) {  // nothing came after ESC [ or ESC O: Alt with that key
@@ -308,18 +326,21 @@ std::size_t KeyDecoder::DecodeEscape(std::string& out, bool final) {
   return 1;
 }
 
-std::size_t KeyDecoder::DecodeCsi(std::string& out) {
+std::size_t KeyDecoder::DecodeCsi(std::string& out, int prefixMods) {
   // Linux console F1-F5: ESC [ [ A .. E.
   if (rest_.size() >= 3 && rest_[2] == '[') {
     if (rest_.size() < 4) return 0;
     char f = rest_[3];
-    if (f >= 'A' && f <= 'E') PutKey(out, FunctionKey(f - 'A' + 1), 0);
+    if (f >= 'A' && f <= 'E') PutKey(out, FunctionKey(f - 'A' + 1), prefixMods);
     return 4;
   }
   std::size_t i = 2;
   while (i < rest_.size()) {
     auto b = static_cast<unsigned char>(rest_[i]);
     if (b >= 0x40 && b <= 0x7E) break;        // final byte
+    // rxvt ends its Shift keys with '$', which in ECMA-48 is an intermediate
+    // byte; after a plain number nothing else uses it.
+    if (b == '$' && i > 2 && rest_.find_first_not_of("0123456789", 2) == i) break;
     if (b < 0x20 || b > 0x3F) return i;       // broken: drop what came so far
     if (i >= kLongestSequence) return i;
     ++i;
@@ -340,7 +361,7 @@ std::size_t KeyDecoder::DecodeCsi(std::string& out) {
     return used;
   }
   std::vector<long> p = Parameters(body);
-  int mods = ModsOf(static_cast<int>(Parameter(p, 1, 1)));
+  int mods = ModsOf(static_cast<int>(Parameter(p, 1, 1))) | prefixMods;
   switch (final) {
     case '~':
       if (Parameter(p, 0, 0) == 27 && p.size() >= 3) {
@@ -354,7 +375,7 @@ std::size_t KeyDecoder::DecodeCsi(std::string& out) {
     case '@': PutTildeKey(out, static_cast<int>(Parameter(p, 0, 0)), mods | kCtrl | kShift); return used;
     case 'u': PutCodePointKey(out, Parameter(p, 0, 0), mods); return used;
     case 'a': case 'b': case 'c': case 'd':  // rxvt: Shift with the arrows
-      PutLetterKey(out, static_cast<char>(final - 'a' + 'A'), kShift);
+      PutLetterKey(out, static_cast<char>(final - 'a' + 'A'), kShift | prefixMods);
       return used;
     default:
       PutLetterKey(out, final, mods);  // anything else is no key and is dropped
@@ -362,15 +383,15 @@ std::size_t KeyDecoder::DecodeCsi(std::string& out) {
   }
 }
 
-std::size_t KeyDecoder::DecodeSs3(std::string& out) {
+std::size_t KeyDecoder::DecodeSs3(std::string& out, int prefixMods) {
   // SS3, optionally with a modifier digit (older xterms: ESC O 5 P).
   std::size_t i = 2;
   while (i < rest_.size() && rest_[i] >= '0' && rest_[i] <= '9' && i < 4) ++i;
   if (i >= rest_.size()) return 0;
   char final = rest_[i];
-  int mods = i > 2 ? ModsOf(rest_[i - 1] - '0') : 0;
+  int mods = (i > 2 ? ModsOf(rest_[i - 1] - '0') : 0) | prefixMods;
   if (final >= 'a' && final <= 'd') {  // rxvt: Ctrl with the arrows
-    PutLetterKey(out, static_cast<char>(final - 'a' + 'A'), kCtrl);
+    PutLetterKey(out, static_cast<char>(final - 'a' + 'A'), kCtrl | prefixMods);
   } else if (!PutLetterKey(out, final, mods)) {
     // The keypad in application mode.
     static constexpr char kKeypad[] = "*+,-./0123456789";

@@ -54,8 +54,9 @@ class KeyDecoder {
   // it is incomplete.
   std::size_t DecodeOne(std::string& out, bool final);
   std::size_t DecodeEscape(std::string& out, bool final);
-  std::size_t DecodeCsi(std::string& out);
-  std::size_t DecodeSs3(std::string& out);
+  // prefixMods: modifier bits that came before the sequence (Alt as an ESC).
+  std::size_t DecodeCsi(std::string& out, int prefixMods);
+  std::size_t DecodeSs3(std::string& out, int prefixMods);
   std::size_t DecodeUtf8(std::string& out, bool final);
   // Matches a terminal key string: its length, 0 when none matches, and sets
   // `prefix` when rest_ is the start of a longer one.

@@ -25,6 +25,13 @@ void WriteRaw(int fd, const char* bytes, std::size_t length) {
   }
 }
 
+// The handlers' signals interrupt without restart, so setting the modes can
+// come back interrupted; they must be set all the same.
+void SetModes(const termios& modes) {
+  while (::tcsetattr(gTerminal.ttyFd, TCSADRAIN, &modes) != 0 && errno == EINTR) {
+  }
+}
+
 void Wake() {
   if (gTerminal.wakeWrite >= 0) {
     char b = 0;
@@ -44,16 +51,22 @@ void Unblock(int sig) {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
-void Catch(int sig, void (*handler)(int)) {
+// flags: SA_ONSTACK for the crash signals. No SA_RESTART: a key wait must see
+// the interruption.
+void Catch(int sig, void (*handler)(int), int flags = 0) {
   struct sigaction old {};
   sigaction(sig, nullptr, &old);
   if (old.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no restart: a key wait must see the interruption
+  action.sa_flags = flags;
   sigaction(sig, &action, nullptr);
 }
+
+// Where the crash handlers run: after a stack overflow the program's own
+// stack has no room left for a handler.
+alignas(16) char crashStack[64 * 1024];
 
 void OnFatalSignal(int sig) {
   RestoreTerminal();
@@ -109,16 +122,18 @@ void SetSequence(char (&buffer)[256], std::size_t& length, std::string_view byte
   std::memcpy(buffer, bytes.data(), length);
 }
 
+// The flag is set before the terminal is changed: a signal in between then
+// restores what is about to be set up, never leaves it set up unseen.
 void EnterRawInput() {
   if (!gTerminal.wantRaw || gTerminal.rawActive || gTerminal.ttyFd < 0) return;
-  ::tcsetattr(gTerminal.ttyFd, TCSADRAIN, &gTerminal.raw);
   gTerminal.rawActive = 1;
+  SetModes(gTerminal.raw);
 }
 
 void EnterScreen() {
   if (!gTerminal.wantScreen || gTerminal.screenActive || gTerminal.outFd < 0) return;
-  WriteRaw(gTerminal.outFd, gTerminal.enterScreen, gTerminal.enterLength);
   gTerminal.screenActive = 1;
+  WriteRaw(gTerminal.outFd, gTerminal.enterScreen, gTerminal.enterLength);
 }
 
 void RestoreTerminal() {
@@ -129,7 +144,7 @@ void RestoreTerminal() {
   }
   if (gTerminal.rawActive) {
     gTerminal.rawActive = 0;
-    ::tcsetattr(gTerminal.ttyFd, TCSADRAIN, &gTerminal.found);
+    SetModes(gTerminal.found);
   }
   errno = saved;
 }
@@ -142,8 +157,15 @@ void InstallTerminalSignalHandlers() {
     gTerminal.wakeRead = fds[0];
     gTerminal.wakeWrite = fds[1];
   }
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+  stack_t crash{};
+  crash.ss_sp = crashStack;
+  crash.ss_size = sizeof crashStack;
+  bool altStack = ::sigaltstack(&crash, nullptr) == 0;
+  // Every signal whose default action ends the program.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ})
     Catch(sig, OnFatalSignal);
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP})
+    Catch(sig, OnFatalSignal, altStack ? SA_ONSTACK : 0);
   Catch(SIGTSTP, OnStop);
   Catch(SIGCONT, OnContinue);
   Catch(SIGWINCH, OnResize);

@@ -46,8 +46,9 @@ void EnterScreen();
 void RestoreTerminal();
 
 // Puts the restore routine on the signals that end the program (INT, TERM,
-// HUP, QUIT and the crash signals, which then go on with their default
-// action), on SIGTSTP/SIGCONT (give the terminal back while stopped, set it up
+// HUP, QUIT, the other signals that end it by default and the crash signals,
+// whose handlers run on a stack of their own; all then go on with their
+// default action), on SIGTSTP/SIGCONT (give the terminal back while stopped, set it up
 // again after) and SIGWINCH (draw again), and on an uncaught exception. Signals
 // that were ignored when the program started stay ignored. Once is enough;
 // later calls do nothing.

@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"shift tab", "\x1b[Z", Ext(15)}, Case{"shift up xterm", "\x1b[1;2A", Ext(72)},
                       Case{"shift left rxvt", "\x1b[d", Ext(75)}, Case{"ctrl left xterm", "\x1b[1;5D", Ext(115)},
                       Case{"ctrl right rxvt", "\x1bOc", Ext(116)}, Case{"alt up", "\x1b[1;3A", Ext(152)},
-                      Case{"ctrl page down", "\x1b[6;5~", Ext(118)}, Case{"alt delete", "\x1b[3;3~", Ext(163)}));
+                      Case{"ctrl page down", "\x1b[6;5~", Ext(118)}, Case{"alt delete", "\x1b[3;3~", Ext(163)},
+                      Case{"shift delete rxvt", "\x1b[3$", Ext(83)}, Case{"shift home rxvt", "\x1b[7$", Ext(71)},
+                      Case{"shift end rxvt, then a key", "\x1b[8$a", Ext(79) + "a"}));
 
 INSTANTIATE_TEST_SUITE_P(
     FunctionKeys, SequenceTest,
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ctrl F1", "\x1b[1;5P", Ext(94)}, Case{"ctrl F1 old xterm", "\x1bO5P", Ext(94)},
                       Case{"ctrl F1 rxvt", "\x1b[11^", Ext(94)}, Case{"ctrl F10", "\x1b[21;5~", Ext(103)},
                       Case{"alt F1", "\x1b[1;3P", Ext(104)}, Case{"alt F10", "\x1b[21;3~", Ext(113)},
-                      Case{"alt wins over ctrl", "\x1b[21;7~", Ext(113)}));
+                      Case{"alt wins over ctrl", "\x1b[21;7~", Ext(113)},
+                      Case{"shift F11 rxvt", "\x1b[23$", Ext(135)}));
 
 INSTANTIATE_TEST_SUITE_P(
     OrdinaryKeys, SequenceTest,
@@ -84,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"alt z", "\x1bz", Ext(44)}, Case{"alt m", "\x1bm", Ext(50)},
                       Case{"alt 1", "\x1b" "1", Ext(120)}, Case{"alt backspace", "\x1b\x7f", Ext(14)},
                       Case{"esc before a blank is esc", "\x1b ", "\x1b "},
-                      Case{"esc esc", "\x1b\x1b", "\x1b\x1b"}));
+                      Case{"esc esc", "\x1b\x1b", "\x1b\x1b"},
+                      Case{"esc before alt a", "\x1b\x1b" "a", "\x1b" + Ext(30)},
+                      Case{"alt up rxvt", "\x1b\x1b[A", Ext(152)}, Case{"alt right rxvt ss3", "\x1b\x1bOC", Ext(157)},
+                      Case{"alt F1 rxvt", "\x1b\x1b[11~", Ext(104)}, Case{"alt F2 linux", "\x1b\x1b[[B", Ext(105)}));
 
 INSTANTIATE_TEST_SUITE_P(
     KittyAndModifyOtherKeys, SequenceTest,
@@ -132,6 +138,20 @@ TEST(KeyDecoder, EachByteRestartsTheDelay) {
   EXPECT_EQ(d.Expire(t0 + 45ms), Ext(26));
   d.Feed("\x1b[1;", t0 + 100ms);
   EXPECT_EQ(d.Expire(t0 + 125ms), "\x1b[1;");
+}
+
+TEST(KeyDecoder, KeyAfterTheDelayDoesNotJoinAWaitingEsc) {
+  // The ESC was read alone and the program looked again only later: what
+  // comes then is the next key, however late the ESC is completed.
+  KeyDecoder late;
+  EXPECT_EQ(late.Feed("\x1b", t0), "");
+  EXPECT_EQ(late.Feed("j", t0 + 30ms), "\x1bj");
+  EXPECT_EQ(late.Feed("\x1b", t0 + 40ms), "");
+  EXPECT_EQ(late.Feed("\x1b[A", t0 + 100ms), "\x1b" + Ext(72));
+  // Within the delay the two are one key.
+  KeyDecoder soon;
+  soon.Feed("\x1b", t0);
+  EXPECT_EQ(soon.Feed("j", t0 + 10ms), Ext(36));
 }
 
 TEST(KeyDecoder, IncompleteUtf8IsDroppedAfterTheDelay) {

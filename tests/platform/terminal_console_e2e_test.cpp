@@ -116,7 +116,7 @@ TEST(TerminalConsoleEndToEnd, TerminalIsRestoredAtTheEnd) {
 }
 
 TEST(TerminalConsoleEndToEnd, SignalsThatEndTheProgramRestoreFirst) {
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGSEGV}) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGUSR1, SIGXFSZ}) {
     PtyScreen pty(Demo());
     ASSERT_TRUE(Started(pty));
     pty.Signal(sig);
@@ -132,6 +132,14 @@ TEST(TerminalConsoleEndToEnd, UncaughtExceptionRestoresAndAborts) {
   EXPECT_EQ(pty.WaitExit(), 128 + SIGABRT);
   ExpectRestored(pty);
   EXPECT_TRUE(pty.WaitForText("nobody catches"));  // the message is on the main screen
+}
+
+TEST(TerminalConsoleEndToEnd, StackOverflowRestoresBeforeTheCrash) {
+  PtyScreen pty(Demo());
+  ASSERT_TRUE(Started(pty));
+  pty.Send("S");
+  EXPECT_EQ(pty.WaitExit(), 128 + SIGSEGV);
+  ExpectRestored(pty);
 }
 
 TEST(TerminalConsoleEndToEnd, TextBeforeTheScreenStaysOnTheMainScreenUntilDrawing) {

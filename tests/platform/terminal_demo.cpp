@@ -2,8 +2,8 @@
 // benchmarks: it draws a known page, shows every key it reads and ends on "q".
 //   terminal_demo [--log FILE] [--before TEXT]
 // --before prints TEXT and waits for one key before anything is drawn.
-// Keys: q ends, X throws an exception nobody catches, c shows the cursor,
-// p shows a red picture until the next key.
+// Keys: q ends, X throws an exception nobody catches, S overflows the stack,
+// c shows the cursor, p shows a red picture until the next key.
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -36,6 +36,17 @@ void DrawPage(platform::Console& console) {
   Put(console, 3, 0, "└────────┘"_cp, 0x1E);
   Put(console, 24, 0, "Unterste Zeile"_cp, 0x70);
   Put(console, 24, 79, "#", 0x70);  // the last cell: once it shows, the whole page has come
+}
+
+// Recursion without end, as a runaway fault would have it; the limit only
+// keeps the compiler from seeing that.
+volatile int gDepthLimit = 1 << 30;
+
+int Deep(int n) {
+  volatile char frame[4096];
+  frame[0] = static_cast<char>(n);
+  if (n >= gDepthLimit) return frame[0];
+  return Deep(n + 1) + frame[0];
 }
 
 std::string KeyText(int first, int second) {
@@ -79,6 +90,7 @@ int Run(int argc, char** argv) {
     }
     if (first == 'q') break;
     if (first == 'X') throw std::runtime_error("a fault nobody catches");
+    if (first == 'S') count += Deep(0);
     if (first == 'c') console.SetCursorShape(6, 7);
     if (first == 'p' && console.CanShowPicture()) {
       console.BeginPicture(red.data(), palette.data());
