@@ -34,11 +34,17 @@ void VocabularyList::PrintRecord() {
   SetColor(kTextColor);
   ConsoleWrite("-");
   SetColor(kTextHiColor);
-  // Two meanings of full length would fill the row or run past it; the line end
-  // would then start a second row and push the page's top off the screen, so
-  // the line ends before the last column.
-  const int room = 79 - (14 + static_cast<int>(first.size()) + 3);
-  ConsoleWriteLn(" " + LeftPart(second, room));
+  // Two meanings of full length make the line longer than the row. Written
+  // whole, it would wrap, and its line end would start yet another row and
+  // push the page's top off the screen. So the line is cut at the screen's
+  // edge, and a line that fills the row ends without a line end: filling the
+  // last column already moves on to the next row.
+  const int room = 80 - (14 + static_cast<int>(first.size()) + 2);
+  const std::string rest = " " + second;
+  if (static_cast<int>(rest.size()) < room)
+    ConsoleWriteLn(rest);
+  else
+    ConsoleWrite(LeftPart(rest, room));
   ++LinesOnPage;
 }
 

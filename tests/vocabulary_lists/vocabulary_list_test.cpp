@@ -64,7 +64,7 @@ TEST_F(VocabularyLists, ALineOfTwoFullMeaningsStaysOnOneRow) {
   ChooseBox("");
   console.Key(' ');  // the end prompt
   ShowVocabularyList(1);
-  EXPECT_EQ(console.RowUtf8(kFirstRecordRow), "   1   2      " + a + " - " + std::string(30, 'b') + " ") << Screen();
+  EXPECT_EQ(console.RowUtf8(kFirstRecordRow), "   1   2      " + a + " - " + std::string(31, 'b')) << Screen();
   EXPECT_EQ(console.RowUtf8(kFirstRecordRow + 1).substr(0, 26), "   2   2      house - Haus") << Screen();
   EXPECT_NE(console.RowUtf8(0).find("Vokabeltrainer Vokabelliste:"), std::string::npos) << Screen();
 }
