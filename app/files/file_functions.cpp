@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/files/file_messages.h"
-#include "platform/plain_files.h"
 #include "app/files/vocabulary_file.h"
 #include "app/lesson.h"
 #include "framework/core/display.h"
 #include "framework/core/file_select.h"
 #include "framework/core/keyboard.h"
+#include "framework/core/windows.h"
 #include "platform/cp437.h"
+#include "platform/plain_files.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool ChooseVocabularyFile(std::string_view boxTitle, std::string_view messageTit
   Fileselectbox(kVocabularyFiles, name, boxTitle, code);
   if (code == 27) return false;
   if (name.empty()) {
-    ShowFileMessageAndWait(std::string(messageTitle) +
+    ShowMessageAndWait(std::string(messageTitle) +
                        "\\Auf dem aktuellen Datenträger\\befinden sich keine Vokabel-\\dateien.\\"_cp);
     return false;
   }
@@ -37,9 +37,10 @@ bool ChooseVocabularyFile(std::string_view boxTitle, std::string_view messageTit
 void AskSaveIfModified(std::string_view title, std::int16_t& status) {
   status = 0;
   if (!LessonNeedsSaving()) return;
-  ShowFileMessage(std::string(title) +
-              "\\Die aktuelle Datei wurde\\bearbeitet und nicht ab-\\gespeichert.\\Soll die Datei gespeichert\\"
-              "werden (J/N)?\\");
+  ShowMessage(
+      std::string(title) +
+      "\\Die aktuelle Datei wurde\\bearbeitet und nicht ab-\\gespeichert.\\Soll die Datei gespeichert\\"
+      "werden (J/N)?\\");
   const int choice = ChoiceKey("nNjJ");
   if (choice == -1)
     status = 27;
@@ -58,7 +59,7 @@ void LoadVocabulary() {
   ReadVocabularyFile(name, status);
   if (status == -1) {
     ResetLesson();
-    ShowFileMessageAndWait(
+    ShowMessageAndWait(
         "Vokabeldatei laden:\\Beim Laden der Datei ist ein\\Fehler aufgetreten.\\Datei nicht verwendbar.\\");
   } else if (status == 0) {
     gLesson.LessonName = BaseFileName(name);
@@ -71,22 +72,22 @@ void ClearWorkingMemory() {
   ClearScreen();
   if (status != 0) return;
   ResetLesson();
-  ShowFileMessageAndWait("Arbeitsspeicher löschen:\\Der Vokabeltrainer ist\\neu initialisiert.\\"_cp);
+  ShowMessageAndWait("Arbeitsspeicher löschen:\\Der Vokabeltrainer ist\\neu initialisiert.\\"_cp);
 }
 
 void DeleteVocabularyFile() {
   std::string name;
   if (!ChooseVocabularyFile("Datei löschen:"_cp, "Vokabeldatei löschen:"_cp, name)) return;
-  ShowFileMessage("Vokabeldatei löschen:\\Die Datei "_cp + name + "\\wirklich löschen (J/N)?\\"_cp);
+  ShowMessage("Vokabeldatei löschen:\\Die Datei "_cp + name + "\\wirklich löschen (J/N)?\\"_cp);
   if (!IsYesKey(ChoiceKey("nNjJ"))) return;
   if (!platform::EraseFile(name))
-    ShowFileMessageAndWait(
+    ShowMessageAndWait(
         "Vokabeldatei löschen:\\Bei Löschen der Datei ist\\ein Fehler aufgetreten.\\Bitte Taste drücken!\\"_cp);
 }
 
 void FileFunctionsMenu() {
   for (;;) {
-    ShowFileMessage(
+    ShowMessage(
         "Vokabeltrainer Dateifunktionen:\\<1> Vokabeln laden\\<2> Vokabeln speichern\\"
         "<3> Arbeitsspeicher löschen\\<4> Datei löschen\\<0> Zurück\\"_cp);
     std::int16_t status = 0;

@@ -4,17 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/files/file_messages.h"
-#include "platform/plain_files.h"
 #include "app/lesson.h"
 #include "app/vocabulary_codec.h"
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"
 #include "framework/core/text.h"
+#include "framework/core/windows.h"
 #include "framework/masks/mask.h"
 #include "framework/variables/vars.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/plain_files.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void ShowLoadingWindow(std::string_view fileName) {
 
 void RefuseLoading(std::string_view message, std::int16_t& status) {
   ResetLesson();
-  ShowFileMessageAndWait(message);
+  ShowMessageAndWait(message);
   status = 1;
 }
 
@@ -152,7 +152,7 @@ void SaveVocabularyFile(std::int16_t& status) {
   const std::string entered = Trimmed(V_GET("edit_s8", 0));
   const std::string name = entered + ".VO2";
   if (!IsLessonName(entered)) {
-    ShowFileMessageAndWait(
+    ShowMessageAndWait(
         "Vokabeldatei speichern:\\Der Dateiname darf nur die\\Buchstaben A..Z, Ziffern und\\die Zeichen _ und -\\"
         "enthalten.\\Datei nicht gespeichert!\\");
     status = -1;
@@ -162,22 +162,23 @@ void SaveVocabularyFile(std::int16_t& status) {
 
   bool replacing = false;
   if (FileExists(name)) {
-    ShowFileMessage("Vokabeldatei speichern:\\Die Datei " + name + "\\existiert bereits.\\Überschreiben (J/N)?\\"_cp);
+    ShowMessage("Vokabeldatei speichern:\\Die Datei " + name +
+                "\\existiert bereits.\\Überschreiben (J/N)?\\"_cp);
     if (ChoiceKey("nNjJ") < 3) return;
     replacing = true;
   }
 
   if (!EnoughSpaceFor(gLesson.VocCount)) {
-    ShowFileMessageAndWait(
+    ShowMessageAndWait(
         "Vokabeldatei speichern:\\Nicht genug Platz auf dem\\Datenträger.\\Datei nicht gespeichert!\\"_cp);
     status = -1;
     return;
   }
 
-  ShowFileMessage("Vokabeldatei speichern:\\Bitte warten!\\");
+  ShowMessage("Vokabeldatei speichern:\\Bitte warten!\\");
   WriteVocabularyFile(name, status);
   if (status != 0) {
-    ShowFileMessageAndWait(WriteFailureText(name, replacing));
+    ShowMessageAndWait(WriteFailureText(name, replacing));
     return;
   }
   gLesson.VocabularySaved = true;

@@ -11,10 +11,9 @@
 
 void LearningAreaMenu() {
   for (;;) {
-    ClearScreen();
-    MessageBox(0, 0, 0,
-               "Vokabeltrainer Lernbereich:\\<1> Lernen starten\\<2> Lernstand anzeigen\\"
-               "<3> Lernstand löschen\\<0> Zurück\\"_cp);
+    ShowMessage(
+        "Vokabeltrainer Lernbereich:\\<1> Lernen starten\\<2> Lernstand anzeigen\\"
+        "<3> Lernstand löschen\\<0> Zurück\\"_cp);
     switch (ChoiceKey("1230")) {
       case 1: LearningMenu(); break;
       case 2: ShowLearningStatus(); break;

@@ -81,11 +81,9 @@ void LearnVocabulary(std::int16_t ask1, std::int16_t ask2) {
   if (ask1 == 1) selected += CountInBox(1, run.box);
   if (ask2 == 1) selected += CountInBox(2, run.box);
   if (selected == 0) {
-    ClearScreen();
-    MessageBox(0, 0, 0,
-               "Vokabeln abfragen:\\Im angewählten Bereich sind\\keine Vokabeln gespeichert.\\"
-               "Bitte Taste drücken.\\"_cp);
-    WaitKey();
+    ShowMessageAndWait(
+        "Vokabeln abfragen:\\Im angewählten Bereich sind\\keine Vokabeln gespeichert.\\"
+        "Bitte Taste drücken.\\"_cp);
     return;
   }
 
@@ -107,10 +105,7 @@ void LearnVocabulary(std::int16_t ask1, std::int16_t ask2) {
 
 void ShowShortResult() {
   const LearningRunState& run = gLearningRun;
-  ClearScreen();
-  MessageBox(0, 0, 0,
-             "Lernvorgang - Kurzergebnis:\\von " + IntToText(run.asked) + " gestellten Fragen\\" +
-                 "wurden " + IntToText(run.right) + " richtig\\" + "und " + IntToText(run.wrong) +
-                 " falsch beantwortet.\\" + "Bitte Taste drücken.\\"_cp);
-  WaitKey();
+  ShowMessageAndWait("Lernvorgang - Kurzergebnis:\\von " + IntToText(run.asked) + " gestellten Fragen\\" +
+                     "wurden " + IntToText(run.right) + " richtig\\" + "und " + IntToText(run.wrong) +
+                     " falsch beantwortet.\\" + "Bitte Taste drücken.\\"_cp);
 }

@@ -44,13 +44,10 @@ std::string RightAligned(int value, int width) {
 
 void ShowLearningStatus() {
   if (gLesson.VocCount == 0) {
-    ClearScreen();
-    MessageBox(0, 0, 0, "Lernstand ermitteln:\\Es sind keine Vokabeln\\im Speicher.\\");
-    WaitKey();
+    ShowMessageAndWait("Lernstand ermitteln:\\Es sind keine Vokabeln\\im Speicher.\\");
     return;
   }
-  ClearScreen();
-  MessageBox(0, 0, 0, "Lernstand ermitteln:\\Bitte warten!\\");
+  ShowMessage("Lernstand ermitteln:\\Bitte warten!\\");
 
   BoxCounts count1{}, count2{};
   for (int i = 1; i <= gLesson.VocCount; ++i) {
@@ -80,10 +77,9 @@ void ShowLearningStatus() {
 }
 
 void ResetLearningStatus() {
-  ClearScreen();
-  MessageBox(0, 0, 0,
-             "Lernstand löschen:\\Sollen alle Vokabeln der\\aktuellen Datei in den\\"
-             "2. Kasten (Anfangsposition)\\übertragen werden (J/N)?\\"_cp);
+  ShowMessage(
+      "Lernstand löschen:\\Sollen alle Vokabeln der\\aktuellen Datei in den\\"
+      "2. Kasten (Anfangsposition)\\übertragen werden (J/N)?\\"_cp);
   if (ChoiceKey("nNjJ") < 3) return;
   for (int i = 1; i <= gLesson.VocCount; ++i) {
     VocEntry& e = gLesson.VocTable[static_cast<std::size_t>(i)];

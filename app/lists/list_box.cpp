@@ -4,8 +4,6 @@
 
 #include "app/learning/box_question.h"
 #include "app/lesson.h"
-#include "framework/core/display.h"
-#include "framework/core/keyboard.h"
 #include "framework/core/windows.h"
 #include "platform/cp437.h"
 
@@ -14,10 +12,8 @@ bool ChooseListBox(std::string_view title, std::int16_t direction, std::int16_t&
   AskBoxNumber(title, box, key);
   if (key == 27) return false;
   if (CountInBox(direction, box) != 0) return true;
-  ClearScreen();
-  MessageBox(0, 0, 0,
-             std::string(title) + "\\Im angewählten Bereich sind\\keine Vokabeln gespeichert.\\"
-                                  "Bitte Taste drücken.\\"_cp);
-  WaitKey();
+  ShowMessageAndWait(std::string(title) +
+                     "\\Im angewählten Bereich sind\\keine Vokabeln gespeichert.\\"
+                     "Bitte Taste drücken.\\"_cp);
   return false;
 }

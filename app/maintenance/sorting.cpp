@@ -5,7 +5,6 @@
 
 #include "app/lesson.h"
 #include "app/maintenance/sort_key.h"
-#include "framework/core/display.h"
 #include "framework/core/keyboard.h"
 #include "framework/core/text.h"
 #include "framework/core/windows.h"
@@ -63,15 +62,12 @@ void SwapMeanings(MeaningSplit split) {
 }
 
 void SortMenu() {
-  ClearScreen();
-  MessageBox(0, 0, 0,
-             "Vokabeln sortieren:\\<1> Nach "_cp + Trimmed(gLesson.LanguageName1) + "\\<2> Nach " +
-                 Trimmed(gLesson.LanguageName2) + "\\<0> Zurück\\"_cp);
+  ShowMessage("Vokabeln sortieren:\\<1> Nach "_cp + Trimmed(gLesson.LanguageName1) + "\\<2> Nach " +
+              Trimmed(gLesson.LanguageName2) + "\\<0> Zurück\\"_cp);
   const int choice = ChoiceKey("120");
   if (choice != 1 && choice != 2) return;  // "0" or ESC
 
-  ClearScreen();
-  MessageBox(0, 0, 0, "Vokabeln sortieren:\\Bitte warten!\\");
+  ShowMessage("Vokabeln sortieren:\\Bitte warten!\\");
   if (choice == 1) {
     SortEntries();
   } else {

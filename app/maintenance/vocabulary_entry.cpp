@@ -50,12 +50,6 @@ void OpenEntryForm(std::string_view title) {
   m.AddLine("");
 }
 
-void ShowAndWait(const std::string& message) {
-  ClearScreen();
-  MessageBox(0, 0, 0, message);
-  WaitKey();
-}
-
 }  // namespace
 
 void EnterVocabulary() {
@@ -65,7 +59,7 @@ void EnterVocabulary() {
   V_CLEAR("edit_s32");
   for (;;) {
     if (gLesson.VocCount >= kMaxVocabulary || !EntryMemoryLeft()) {
-      ShowAndWait(
+      ShowMessageAndWait(
           "Vokabeln eingeben:\\Diese Vokabeldatei hat\\die maximale Größe erreicht.\\"
           "Es können keine weiteren\\Vokabeln eingegeben werden.\\"_cp);
       return;
@@ -108,13 +102,14 @@ void AskVocabularyNumber(std::string_view title, std::int16_t& number) {
     number = typed;
     return;
   }
-  ShowAndWait(std::string(title) + "\\Ungültige Vokabelnummer!\\Maximal "_cp + IntToText(gLesson.VocCount) +
-              "\\Bitte Taste drücken\\"_cp);
+  ShowMessageAndWait(std::string(title) + "\\Ungültige Vokabelnummer!\\Maximal "_cp +
+                     IntToText(gLesson.VocCount) + "\\Bitte Taste drücken\\"_cp);
 }
 
 void EditVocabulary() {
   if (!EntryMemoryLeft()) {
-    ShowAndWait("Vokabel editieren:\\Es ist nicht genug Speicher\\frei, um eine Vokabel zu\\verändern.\\"_cp);
+    ShowMessageAndWait(
+        "Vokabel editieren:\\Es ist nicht genug Speicher\\frei, um eine Vokabel zu\\verändern.\\"_cp);
     return;
   }
   std::int16_t number = 0;

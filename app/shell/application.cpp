@@ -42,11 +42,9 @@ void RunApplication() {
   std::int16_t status = 0;
   AllocQuestionLists(status);
   if (status != 0) {
-    ClearScreen();
-    MessageBox(0, 0, 0,
-               "Vokabeltrainer 2.20 se:\\Fehler beim Start des Programmes!\\Nicht genug freier "
-               "Speicher zum\\Start des Programmes\\Bitte Taste drücken.\\"_cp);
-    WaitKey();
+    ShowMessageAndWait(
+        "Vokabeltrainer 2.20 se:\\Fehler beim Start des Programmes!\\Nicht genug freier "
+        "Speicher zum\\Start des Programmes\\Bitte Taste drücken.\\"_cp);
     return;
   }
 
@@ -54,13 +52,10 @@ void RunApplication() {
   ResetLesson();
 
   if (FreeMemory() < kWarningThreshold) {
-    ClearScreen();
-    MessageBox(0, 0, 0,
-               "Vokabeltrainer 2.20 se:\\Warnung beim Start des Programmes!\\Nicht genug freier "
-               "Speicher.\\Größere Vokabeldateien können\\nicht bearbeitet werden.\\(Freier Platz = ca."_cp +
-                   std::to_string(FreeMemory() / kBytesPerEntry) + " Vokabeln)\\" +
-                   "Bitte Taste drücken.\\"_cp);
-    WaitKey();
+    ShowMessageAndWait(
+        "Vokabeltrainer 2.20 se:\\Warnung beim Start des Programmes!\\Nicht genug freier "
+        "Speicher.\\Größere Vokabeldateien können\\nicht bearbeitet werden.\\(Freier Platz = ca."_cp +
+        std::to_string(FreeMemory() / kBytesPerEntry) + " Vokabeln)\\" + "Bitte Taste drücken.\\"_cp);
   }
 
   MainMenu();

@@ -4,6 +4,7 @@
 
 #include "framework/core/colors.h"
 #include "framework/core/display.h"
+#include "framework/core/keyboard.h"
 #include "framework/core/text.h"
 
 namespace {
@@ -83,4 +84,14 @@ void MessageBox(int row, int col, int style, std::string_view text) {
   DrawWindow(col, row, width, 2 * n + 1, style, parts[0]);
   for (int k = 1; k <= n; ++k) WriteClipped(row + 2 * k, col + 3, parts[static_cast<std::size_t>(k)]);
   GotoRowCol(0, 0);
+}
+
+void ShowMessage(std::string_view text) {
+  ClearScreen();
+  MessageBox(0, 0, 0, text);
+}
+
+void ShowMessageAndWait(std::string_view text) {
+  ShowMessage(text);
+  WaitKey();
 }

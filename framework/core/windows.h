@@ -7,3 +7,8 @@
 
 void DrawWindow(int col, int row, int width, int height, int style, std::string_view title);
 void MessageBox(int row, int col, int style, std::string_view text);
+
+// The program's usual message: the screen cleared, the box centred.
+void ShowMessage(std::string_view text);
+// The same, then a key.
+void ShowMessageAndWait(std::string_view text);
