@@ -34,12 +34,6 @@ void CountBox(BoxCounts& counts, int box) {
   if (box >= 1 && box <= kBoxes) ++counts[static_cast<std::size_t>(box)];
 }
 
-// The number right-aligned in width characters, 0 written as "0".
-std::string RightAligned(int value, int width) {
-  std::string text = IntToText(static_cast<std::int16_t>(value));
-  return Spaces(width - static_cast<int>(text.size())) + text;
-}
-
 }  // namespace
 
 void ShowLearningStatus() {

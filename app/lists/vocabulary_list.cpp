@@ -11,12 +11,6 @@ namespace {
 constexpr int kTextColor = 26, kTextHiColor = 27, kWordColor = 45;
 constexpr std::int16_t kNoMoreEntries = -5;
 
-// value right-aligned in width characters (wider numbers are not cut).
-std::string RightAligned(std::int16_t value, int width) {
-  std::string digits = IntToText(value);
-  return Spaces(width - static_cast<int>(digits.size())) + digits;
-}
-
 }  // namespace
 
 void VocabularyList::PrintRecord() {

@@ -183,6 +183,11 @@ void FitNumber(std::string& s, int width, std::int32_t max) {
   }
 }
 
+std::string RightAligned(int value, int width) {
+  std::string digits = std::to_string(value);
+  return Spaces(width - static_cast<int>(digits.size())) + digits;
+}
+
 std::string NumberField(std::int32_t value, int width, std::int32_t max) {
   std::string s = std::to_string(value);
   FitNumber(s, width, max);

@@ -33,6 +33,9 @@ std::int32_t TextToLong(std::string_view s);
 double TextToReal(std::string_view s);
 std::int32_t LongPower(std::int32_t base, std::int32_t exp);
 void FitNumber(std::string& s, int width, std::int32_t max);
+// The decimal text of value right-aligned in width characters; zero is "0",
+// and a text wider than width is kept whole.
+std::string RightAligned(int value, int width);
 std::string NumberField(std::int32_t value, int width, std::int32_t max);
 double RoundCents(double x);
 bool IsYes(std::string_view s);

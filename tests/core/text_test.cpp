@@ -44,6 +44,8 @@ TEST(TextHelpers, Numbers) {
   EXPECT_EQ(LongPower(10, 3), 1000);
   EXPECT_EQ(LongPower(7, 1), 7);
   EXPECT_EQ(LongPower(7, 0), 7);
+  EXPECT_EQ(RightAligned(0, 3), "  0");
+  EXPECT_EQ(RightAligned(12345, 3), "12345");
   EXPECT_EQ(NumberField(1234, 8, 0), "    1234");
   EXPECT_EQ(NumberField(0, 8, 0), "        ");
   EXPECT_EQ(NumberField(123456789, 8, 0), "        ");
