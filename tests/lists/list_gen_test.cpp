@@ -10,35 +10,9 @@
 #include "framework/core/startup.h"
 #include "framework/modules.h"
 #include "platform/cp437.h"
-#include "platform/headless_console.h"
+#include "tests/support/prompt_console.h"
 
 namespace {
-
-// A console on which a key is "waiting" only when the test typed it ahead
-// during output; the other scripted keys answer the prompts. Every key wait
-// keeps a copy of the screen the user saw.
-class PromptConsole : public platform::HeadlessConsole {
- public:
-  int typedAhead = 0;
-  std::vector<std::string> screensAtWait;
-
-  void TypeAhead(int code) {
-    Key(code);
-    ++typedAhead;
-  }
-  bool CharWaiting() override {
-    HeadlessConsole::CharWaiting();
-    return typedAhead > 0;
-  }
-  int ReadChar() override {
-    if (typedAhead > 0) {
-      --typedAhead;
-    } else {
-      screensAtWait.push_back(ScreenUtf8());
-    }
-    return HeadlessConsole::ReadChar();
-  }
-};
 
 // Records 1 .. count; those for which matches() holds belong in the list.
 class NumberList : public ListGen {

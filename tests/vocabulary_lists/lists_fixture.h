@@ -19,25 +19,11 @@
 #include "framework/modules.h"
 #include "framework/variables/vars.h"
 #include "platform/cp437.h"
-#include "platform/headless_console.h"
-
-class PromptOnlyConsole : public platform::HeadlessConsole {
- public:
-  std::vector<std::string> screensAtWait;
-
-  bool CharWaiting() override {
-    HeadlessConsole::CharWaiting();  // presents the screen, as a poll does
-    return false;
-  }
-  int ReadChar() override {
-    screensAtWait.push_back(ScreenUtf8());
-    return HeadlessConsole::ReadChar();
-  }
-};
+#include "tests/support/prompt_console.h"
 
 class ListsTest : public ::testing::Test {
  protected:
-  PromptOnlyConsole console;
+  PromptConsole console;
 
   void SetUp() override {
     platform::SetCurrent(&console);
