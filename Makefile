@@ -1,25 +1,43 @@
-# make run    build, then start the trainer here, in this terminal and directory
-# make test   build, then run every test through ctest
-# make build  only build
-# make bench  build, then run the benchmarks
+# make run      build the trainer alone (and its sample lesson), then start it here,
+#               in this terminal and directory
+# make test     build everything with warnings as errors, then run every test through ctest
+# make build    only build everything (the program, the tests, the benchmarks)
+# make bench    build, then run the benchmarks
+# make package  only the Debian package, in build-package/ (checked by scripts/check-package.sh)
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test bench
+.PHONY: build run test bench package
+.DEFAULT_GOAL := build
 
-deps:
-	@scripts/install-deps.sh
-
-build: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-
-run: build
+# A build folder made by make run has no tests; make test turns them on.
+run:
+	@scripts/install-deps.sh run
+	@cmake -S . -B $(BUILD) -G Ninja $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF) \
+	  $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target vokabeltrainer bitmap_prolog sample_lesson_file
 	@$(BUILD)/vokabeltrainer $(ARGS)
+
+build:
+	@scripts/install-deps.sh test
+	@cmake -S . -B $(BUILD) -G Ninja -DBUILD_TESTING=ON -DVT_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Built without tests, installed to /usr, stripped, with Debian's hardening
+# flags (dpkg-buildflags).
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	@scripts/install-deps.sh package
+	@cmake -S . -B build-package -G Ninja -DBUILD_TESTING=OFF -DVT_WERROR=ON \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	  "-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build build-package -j $(JOBS)
+	@cd build-package && cpack -G DEB

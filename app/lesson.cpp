@@ -1,11 +1,13 @@
 #include "app/lesson.h"
 
+#include <array>
 #include <utility>
 
 #include "framework/core/startup.h"
 #include "framework/core/text.h"
 #include "framework/variables/vars.h"
 #include "platform/console.h"
+#include "platform/cp437.h"
 #include "platform/errors.h"
 
 LessonState gLesson;
@@ -109,6 +111,21 @@ std::string JoinMeanings(std::string_view meaning1, std::string_view meaning2) {
 }
 
 std::string BaseFileName(std::string_view path) { return Trimmed(path.substr(0, path.find('.'))); }
+
+const std::string& BoxLabel(int box) {
+  static const std::array<std::string, 5> labels = {
+      "[1] Nicht gewußt         "_cp,
+      "[2] Neue Vokabeln        ",
+      "[3] Gelernt              ",
+      "[4] Gut gelernt          ",
+      "[5] Sehr gut gelernt     ",
+  };
+  return labels[static_cast<std::size_t>(box - 1)];
+}
+
+std::string BoxCountLine(std::string_view label, int count1, int count2) {
+  return std::string(label) + RightAligned(count1, 4) + Spaces(25) + RightAligned(count2, 4);
+}
 
 void StoreEntry(VocEntry entry) {
   if (gLesson.VocCount >= kMaxVocabulary) platform::RaiseRunTimeError(201);

@@ -15,13 +15,15 @@
 #include <string_view>
 
 constexpr int kMaxVocabulary = 5000;  // MaxVocabulary
-// Longest Meanings text: two meanings of 32 characters and the backslash.
-constexpr int kMaxMeaningsLength = 65;
+// Longest meaning the entry form takes, in characters.
+constexpr int kMeaningWidth = 32;
+constexpr int kLanguageNameWidth = 30;
+// Longest Meanings text: two meanings and the backslash.
+constexpr int kMaxMeaningsLength = 2 * kMeaningWidth + 1;
 // Size booked for the question lists: two counts and two lists of 5000 numbers.
 constexpr int kQuestionListsBytes = 2 + 2 + 2 * kMaxVocabulary * 2;
 // Free memory that must remain after the question lists are taken.
 constexpr int kMemoryAfterQuestionLists = 14000;
-constexpr int kLanguageNameWidth = 30;
 
 // One word pair. Its heap block is 5 + length(Meanings) bytes (two 16-bit box
 // numbers, the length byte, the characters), booked with the heap account.
@@ -115,6 +117,13 @@ std::string JoinMeanings(std::string_view meaning1, std::string_view meaning2);
 
 // The characters before the first ".", trimmed.
 std::string BaseFileName(std::string_view path);
+
+// --- the learning status pages ---------------------------------------------
+// The label of box 1..5 (CP437), 25 characters: "[1] Nicht gewußt" and so on.
+const std::string& BoxLabel(int box);
+// A box's line: the label, then the counts of directions 1 and 2, each four
+// characters wide, 25 blanks apart.
+std::string BoxCountLine(std::string_view label, int count1, int count2);
 
 // --- entries, each booked at its block size --------------------------------
 // The callers have checked the 5000 limit and the largest free block first;

@@ -1,8 +1,13 @@
-// Figures of the terminal console: bytes and time of a full screen and of a
-// one-cell change, key decoding speed, and the time from a key on a
-// pseudo-terminal to the program's reaction (ESC waits for its delay).
+// Figures of the terminal console: bytes and time of the writer's frames (a
+// full screen, a one-cell change, a text moved by a line), key decoding speed,
+// the time from a key on a pseudo-terminal to the program's reaction (ESC
+// waits for its delay), and the bytes the trainer itself sends for its
+// typical steps. VT_BENCH_TRAINER names another trainer binary to measure.
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +16,20 @@
 #include <vector>
 
 #include "platform/key_decoder.h"
+#include "platform/terminal_capabilities.h"
 #include "platform/terminal_writer.h"
+#include "tests/support/temp_dir.h"
 #include "tests/platform/pty_screen.h"
 #include "tests/platform/sample_screen.h"
 
 namespace {
 
 using platform::TerminalWriter;
+using namespace std::chrono_literals;
+
+TerminalWriter XtermWriter() {
+  return TerminalWriter(platform::ColorDepth::kSixteen, platform::ReadTerminalCapabilities(-1, "xterm-256color").frame);
+}
 
 struct DevNull {
   int fd = open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -27,7 +39,7 @@ struct DevNull {
 void BM_FullScreenFrame(benchmark::State& state) {
   DevNull sink;
   platform::TextPage page = vt_test::ScreenOfWindows();
-  TerminalWriter writer(platform::ColorDepth::kSixteen);
+  TerminalWriter writer = XtermWriter();
   std::size_t bytes = 0;
   for (auto _ : state) {
     writer.Invalidate();
@@ -42,7 +54,7 @@ BENCHMARK(BM_FullScreenFrame);
 void BM_OneCellChange(benchmark::State& state) {
   DevNull sink;
   platform::TextPage page = vt_test::ScreenOfWindows();
-  TerminalWriter writer(platform::ColorDepth::kSixteen);
+  TerminalWriter writer = XtermWriter();
   writer.Frame(page, platform::kRows, platform::kColumns);
   std::size_t bytes = 0, frames = 0;
   const int far[2] = {2 * (3 * platform::kColumns + 5), 2 * (20 * platform::kColumns + 70)};
@@ -59,6 +71,23 @@ void BM_OneCellChange(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(frames);
 }
 BENCHMARK(BM_OneCellChange);
+
+// A text viewer moving down its text a line at a time.
+void BM_TextOneLineDown(benchmark::State& state) {
+  DevNull sink;
+  TerminalWriter writer = XtermWriter();
+  int first = 0;
+  writer.Frame(vt_test::ScreenOfText(first), platform::kRows, platform::kColumns);
+  std::size_t bytes = 0, frames = 0;
+  for (auto _ : state) {
+    std::string frame = writer.Frame(vt_test::ScreenOfText(++first), platform::kRows, platform::kColumns);
+    platform::WriteAll(sink.fd, frame);
+    bytes += frame.size();
+    ++frames;
+  }
+  state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(frames);
+}
+BENCHMARK(BM_TextOneLineDown);
 
 void BM_DecodeKeys(benchmark::State& state) {
   std::string input;
@@ -107,6 +136,119 @@ BENCHMARK(BM_LoneEscLatencyEscdelay0)->UseManualTime()->Unit(benchmark::kMillise
 
 void BM_ArrowKeyLatency(benchmark::State& state) { KeyLatency(state, "\x1b[A", {}); }
 BENCHMARK(BM_ArrowKeyLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The trainer on a pseudo-terminal (TERM=xterm-256color), in a directory of
+// its own. Each step's figure is the bytes it sends, read until the terminal
+// has been quiet for a while; its time runs from the keys to the last byte.
+class Trainer {
+ public:
+  Trainer() : pty_(Options(dir_.path())) {}
+
+  static vt_test::PtyOptions Options(const std::string& dir) {
+    const char* other = std::getenv("VT_BENCH_TRAINER");
+    vt_test::PtyOptions options;
+    options.argv = {other != nullptr && *other != '\0' ? other : VT_TRAINER};
+    options.workingDir = dir;
+    return options;
+  }
+
+  // Past the splash picture to the main menu; false when it did not come.
+  bool ToMainMenu() {
+    if (!pty_.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; })) return false;
+    Settle();
+    std::size_t splashEnd = pty_.Output().size();
+    pty_.Send(" ");
+    bool menu = pty_.WaitForText("<0> Programm beenden");
+    Settle();
+    firstMenuBytes_ = pty_.Output().size() - splashEnd;
+    return menu;
+  }
+
+  // The bytes sent from the key that left the splash to the settled main menu.
+  std::size_t FirstMenuBytes() const { return firstMenuBytes_; }
+
+  // Sends the keys (or the signal) and reads until quiet: the bytes and the
+  // seconds until the last of them.
+  std::pair<std::size_t, double> Step(std::string_view keys, int signal = 0) {
+    std::size_t before = pty_.Output().size();
+    auto start = std::chrono::steady_clock::now();
+    if (signal != 0) pty_.Signal(signal);
+    else pty_.Send(keys);
+    auto last = Settle();
+    return {pty_.Output().size() - before, std::chrono::duration<double>(last - start).count()};
+  }
+
+ private:
+  std::chrono::steady_clock::time_point Settle() {
+    auto last = std::chrono::steady_clock::now();
+    for (std::size_t seen = pty_.Output().size(); std::chrono::steady_clock::now() - last < 100ms;) {
+      pty_.Pump(1ms);
+      if (pty_.Output().size() == seen) continue;
+      seen = pty_.Output().size();
+      last = std::chrono::steady_clock::now();
+    }
+    return last;
+  }
+
+  testing_support::TempDir dir_;
+  vt_test::PtyScreen pty_;
+  std::size_t firstMenuBytes_ = 0;
+};
+
+// Repeats one step (taking the keys in turn), after the keys that lead to
+// it, with its bytes per step.
+void TrainerStep(benchmark::State& state, std::string_view lead, std::vector<std::string_view> keys,
+                 int signal = 0) {
+  Trainer trainer;
+  if (!trainer.ToMainMenu()) {
+    state.SkipWithError("the main menu did not come");
+    return;
+  }
+  for (char key : lead) trainer.Step(std::string_view(&key, 1));
+  std::size_t bytes = 0, steps = 0;
+  for (auto _ : state) {
+    auto [sent, seconds] = trainer.Step(keys[steps % keys.size()], signal);
+    bytes += sent;
+    ++steps;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(steps);
+}
+
+void BM_TrainerMainMenuFullPaint(benchmark::State& state) { TrainerStep(state, "", {""}, SIGWINCH); }
+BENCHMARK(BM_TrainerMainMenuFullPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TrainerManualLineDown(benchmark::State& state) { TrainerStep(state, "6", {"\x1b[B"}); }
+BENCHMARK(BM_TrainerManualLineDown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_TrainerManualPageDown(benchmark::State& state) { TrainerStep(state, "6", {"\x1b[6~"}); }
+BENCHMARK(BM_TrainerManualPageDown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The lesson's imprint form: Tab to the next field and Shift+Tab back (Tab on
+// the last field would end the form), a character typed.
+void BM_TrainerTabBetweenFields(benchmark::State& state) { TrainerStep(state, "35", {"\t", "\x1b[Z"}); }
+BENCHMARK(BM_TrainerTabBetweenFields)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+
+void BM_TrainerTypeCharacter(benchmark::State& state) { TrainerStep(state, "35", {"x"}); }
+BENCHMARK(BM_TrainerTypeCharacter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
+
+// From the key that ends the splash to the main menu, against a full paint
+// of the same menu: 1 when the menu comes in one frame.
+void BM_TrainerFirstMenuAfterSplash(benchmark::State& state) {
+  std::size_t bytes = 0, full = 0;
+  for (auto _ : state) {
+    Trainer trainer;
+    if (!trainer.ToMainMenu()) {
+      state.SkipWithError("the main menu did not come");
+      return;
+    }
+    bytes = trainer.FirstMenuBytes();
+    full = trainer.Step("", SIGWINCH).first;
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["of_full_paint"] = static_cast<double>(bytes) / static_cast<double>(full);
+}
+BENCHMARK(BM_TrainerFirstMenuAfterSplash)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

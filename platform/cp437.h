@@ -93,6 +93,15 @@ inline constexpr auto kCp437Literal = ToCp437<S>();
 
 }  // namespace detail
 
+// Whether the code's glyph is a blank (0x00, the space and 0xFF).
+constexpr bool IsBlankGlyph(std::uint8_t code) { return detail::kGlyphs[code] == U' '; }
+
+// The codes plain output keeps as controls instead of drawing their glyphs:
+// CR, LF and BS move the cursor, ESC starts a sequence, BEL rings.
+constexpr bool IsPlainControl(std::uint8_t code) {
+  return code == '\r' || code == '\n' || code == '\b' || code == 0x1B || code == 0x07;
+}
+
 // Converts CP437 bytes into UTF-8 for the terminal: every byte becomes its glyph,
 // so no byte ever reaches the terminal as a control character.
 std::string Cp437ToUtf8(std::string_view cp437);

@@ -69,7 +69,8 @@ std::vector<DirEntry> FindFiles(std::string_view pattern, bool regularOnly) {
     std::string full = dirPart == "." ? diskName : dirPart + "/" + diskName;
     if (stat(full.c_str(), &st) != 0) continue;
     bool isDir = S_ISDIR(st.st_mode);
-    if (regularOnly && (!S_ISREG(st.st_mode) || diskName[0] == '.')) continue;
+    if (!isDir && !S_ISREG(st.st_mode)) continue;  // a FIFO, device or socket is no DOS file
+    if (regularOnly && (isDir || diskName[0] == '.')) continue;
     DirEntry d;
     d.name = name;
     d.size = st.st_size;
@@ -108,6 +109,11 @@ std::string DiskPath(std::string_view cp437Name) {
   }
   closedir(dir);
   return result;
+}
+
+bool NameTaken(std::string_view cp437Name) {
+  struct stat st {};
+  return lstat(DiskPath(cp437Name).c_str(), &st) == 0;
 }
 
 std::string NewFileName(std::string_view cp437Name) {

@@ -24,8 +24,9 @@ struct DirEntry {
 bool WildcardMatch(std::string_view name, std::string_view pattern);
 
 // Find first / find next over a pattern with an optional directory part
-// ("*.VO2", "lessons/*.VO2"). regularOnly keeps only ordinary files that are not
-// hidden (no dot files, no directories); otherwise directories are found too.
+// ("*.VO2", "lessons/*.VO2"). Only regular files and directories are found:
+// a FIFO, a device or a socket is not a file here. regularOnly keeps only
+// regular files that are not hidden (no dot files, no directories).
 // The order is the directory's own order.
 std::vector<DirEntry> FindFiles(std::string_view pattern, bool regularOnly);
 
@@ -33,6 +34,10 @@ std::vector<DirEntry> FindFiles(std::string_view pattern, bool regularOnly);
 // case in its directory) really lives, as a UTF-8 path for the C library; the
 // name itself, converted, when no such file exists.
 std::string DiskPath(std::string_view cp437Name);
+
+// True when the directory holds an entry of this name (matched without regard
+// to case) of any kind: a file, a directory, a FIFO, a link to nothing.
+bool NameTaken(std::string_view cp437Name);
 
 // The name a new file gets: the file part upper-cased, as DOS writes names.
 std::string NewFileName(std::string_view cp437Name);

@@ -15,6 +15,15 @@ struct ProgramExit {
   int code = 0;
 };
 
+// SIGHUP or SIGTERM asked the program to end (see DeferEndSignals): a key read
+// gives up waiting with this. The program entry notes in rescueFile where it
+// saved what would be lost, and the program then ends by the signal.
+struct EndSignalled {
+  int signal = 0;
+  std::string rescueFile;     // CP437; empty when nothing was saved
+  bool rescueFailed = false;  // there was something to save, and it could not be
+};
+
 // A run-time error of the program: its number (2 file not found, 3 path not
 // found, 5 access denied, 101 write error, 200 division by zero, 203 heap
 // overflow, ...) and the place it was raised, shown as "segment:offset", which

@@ -56,6 +56,7 @@ std::uint8_t HeadlessConsole::AttrAt(int r, int c) const {
 void HeadlessConsole::Present() {
   presented_ = Page(0);
   ++presents_;
+  if (onPresent) onPresent(presented_);
 }
 
 int HeadlessConsole::ReadChar() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +58,8 @@ class HeadlessConsole : public Console {
   int videoMode = 3;
   bool biosVectorsShared = false;
   bool canShowPicture = false;
+  // Called with the page at every Present.
+  std::function<void(const TextPage&)> onPresent;
   Date today{2026, 12, 22};
   std::uint32_t seed = 12345;
   std::string programPath = "/nonexistent/vokabeltrainer";

@@ -68,62 +68,60 @@ int AltScanCode(unsigned char c) {
   return 0;
 }
 
-void PutCodePoint(std::string& out, char32_t u) {
-  int code = Cp437Code(u);
-  if (code > 0) out += static_cast<char>(code);
-}
-
 // A key given as a Unicode code point with modifiers: the kitty protocol's
-// CSI code;mods u and xterm's modifyOtherKeys CSI 27;mods;code ~.
-void PutCodePointKey(std::string& out, long code, int mods) {
+// CSI code;mods u and xterm's modifyOtherKeys CSI 27;mods;code ~. A plain
+// character beyond ASCII is returned for the decoder to type; 0 otherwise.
+char32_t PutCodePointKey(std::string& out, long code, int mods) {
   // Keypad and other functional keys of the kitty protocol (private use area).
   switch (code) {
-    case 57414: out += '\r'; return;  // keypad Enter
-    case 57417: PutKey(out, kLeft, mods); return;
-    case 57418: PutKey(out, kRight, mods); return;
-    case 57419: PutKey(out, kUp, mods); return;
-    case 57420: PutKey(out, kDown, mods); return;
-    case 57421: PutKey(out, kPageUp, mods); return;
-    case 57422: PutKey(out, kPageDown, mods); return;
-    case 57423: PutKey(out, kHome, mods); return;
-    case 57424: PutKey(out, kEnd, mods); return;
-    case 57425: PutKey(out, kInsert, mods); return;
-    case 57426: PutKey(out, kDelete, mods); return;
+    case 57414: out += '\r'; return 0;  // keypad Enter
+    case 57417: PutKey(out, kLeft, mods); return 0;
+    case 57418: PutKey(out, kRight, mods); return 0;
+    case 57419: PutKey(out, kUp, mods); return 0;
+    case 57420: PutKey(out, kDown, mods); return 0;
+    case 57421: PutKey(out, kPageUp, mods); return 0;
+    case 57422: PutKey(out, kPageDown, mods); return 0;
+    case 57423: PutKey(out, kHome, mods); return 0;
+    case 57424: PutKey(out, kEnd, mods); return 0;
+    case 57425: PutKey(out, kInsert, mods); return 0;
+    case 57426: PutKey(out, kDelete, mods); return 0;
     default: break;
   }
   if (code >= 57399 && code <= 57408) code = '0' + (code - 57399);  // keypad digits
-  else if (code >= 57409 && code <= 57413) code = "./*-+"[code - 57409];  // decimal, divide, ...
+  else if (code >= 57409 && code <= 57413)
+    code = static_cast<unsigned char>("./*-+"[code - 57409]);  // decimal, divide, ...
   else if (code == 57415) code = '=';
   switch (code) {
-    case 27: out += kEsc; return;
-    case 13: out += '\r'; return;
+    case 27: out += kEsc; return 0;
+    case 13: out += '\r'; return 0;
     case 8:
-    case 127: out += '\b'; return;
+    case 127: out += '\b'; return 0;
     case 9:
       if (mods & (kAlt | kMeta)) PutScan(out, 165);
       else if (mods & kCtrl) PutScan(out, 148);
       else if (mods & kShift) PutScan(out, 15);
       else out += '\t';
-      return;
+      return 0;
     default: break;
   }
-  if (code <= 0 || code > 0x10FFFF) return;
+  if (code <= 0 || code > 0x10FFFF) return 0;
   if (code < 0x80) {
     auto c = static_cast<unsigned char>(code);
     if (mods & (kAlt | kMeta)) {
       if (int scan = AltScanCode(c)) PutScan(out, scan);
-      return;
+      return 0;
     }
     if (mods & kCtrl) {
       if ((c >= 'a' && c <= 'z') || (c >= '@' && c <= '_')) out += static_cast<char>(c & 0x1F);
-      return;
+      return 0;
     }
     if ((mods & kShift) && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
     if (c >= 0x20 && c < 0x7F) out += static_cast<char>(c);
-    return;
+    return 0;
   }
-  if (mods & (kAlt | kMeta | kCtrl)) return;
-  PutCodePoint(out, static_cast<char32_t>(code));
+  if (mods & (kAlt | kMeta | kCtrl)) return 0;
+  if (code >= 0xE000 && code <= 0xF8FF) return 0;  // the protocol's other keys (F13, media keys): none on the PC
+  return static_cast<char32_t>(code);
 }
 
 // The keys of the VT220 form CSI n ~ (and rxvt's CSI n $, ^, @).
@@ -261,6 +259,10 @@ void KeyDecoder::Decode(std::string& out, bool final) {
 std::size_t KeyDecoder::DecodeOne(std::string& out, bool final) {
   auto c = static_cast<unsigned char>(rest_[0]);
   if (c == kEsc) return DecodeEscape(out, final);
+  if (c >= 0x80 && codeSet_ != CodeSet::kUtf8) {
+    PutCode(out, Cp437OfTypedByte(codeSet_, c));
+    return 1;
+  }
   if (c >= 0x80) return DecodeUtf8(out, final);
   switch (c) {
     case 0x00: break;  // Ctrl+Space: would read as the start of an extended key
@@ -365,7 +367,7 @@ std::size_t KeyDecoder::DecodeCsi(std::string& out, int prefixMods) {
   switch (final) {
     case '~':
       if (Parameter(p, 0, 0) == 27 && p.size() >= 3) {
-        PutCodePointKey(out, Parameter(p, 2, 0), mods);
+        if (char32_t u = PutCodePointKey(out, Parameter(p, 2, 0), mods)) PutCode(out, Cp437Code(u));
         return used;
       }
       PutTildeKey(out, static_cast<int>(Parameter(p, 0, 0)), mods);
@@ -373,7 +375,9 @@ std::size_t KeyDecoder::DecodeCsi(std::string& out, int prefixMods) {
     case '$': PutTildeKey(out, static_cast<int>(Parameter(p, 0, 0)), mods | kShift); return used;
     case '^': PutTildeKey(out, static_cast<int>(Parameter(p, 0, 0)), mods | kCtrl); return used;
     case '@': PutTildeKey(out, static_cast<int>(Parameter(p, 0, 0)), mods | kCtrl | kShift); return used;
-    case 'u': PutCodePointKey(out, Parameter(p, 0, 0), mods); return used;
+    case 'u':
+      if (char32_t u = PutCodePointKey(out, Parameter(p, 0, 0), mods)) PutCode(out, Cp437Code(u));
+      return used;
     case 'a': case 'b': case 'c': case 'd':  // rxvt: Shift with the arrows
       PutLetterKey(out, static_cast<char>(final - 'a' + 'A'), kShift | prefixMods);
       return used;
@@ -405,16 +409,31 @@ std::size_t KeyDecoder::DecodeSs3(std::string& out, int prefixMods) {
 std::size_t KeyDecoder::DecodeUtf8(std::string& out, bool final) {
   auto lead = static_cast<unsigned char>(rest_[0]);
   int len = Utf8Length(lead);
-  if (len == 0) return 1;
+  if (len == 0) {
+    ++rejected_;  // no character starts with this byte
+    return 1;
+  }
   char32_t u = lead & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
   for (int k = 1; k < len; ++k) {
-    if (static_cast<std::size_t>(k) >= rest_.size()) return final ? 1 : 0;
+    if (static_cast<std::size_t>(k) >= rest_.size()) {
+      if (!final) return 0;
+      ++rejected_;  // the rest never came
+      return 1;
+    }
     auto b = static_cast<unsigned char>(rest_[k]);
-    if ((b & 0xC0) != 0x80) return static_cast<std::size_t>(k);  // broken: drop the start
+    if ((b & 0xC0) != 0x80) {
+      ++rejected_;  // broken: drop the start
+      return static_cast<std::size_t>(k);
+    }
     u = (u << 6) | (b & 0x3F);
   }
-  PutCodePoint(out, u);
+  PutCode(out, Cp437Code(u));
   return static_cast<std::size_t>(len);
+}
+
+void KeyDecoder::PutCode(std::string& out, int code) {
+  if (code > 0) out += static_cast<char>(code);
+  else ++rejected_;
 }
 
 std::size_t KeyDecoder::MatchKeyString(std::string& out, bool& prefix) const {

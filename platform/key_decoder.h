@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/terminal_charset.h"
+
 namespace platform {
 
 // How long a lone ESC waits for a following byte before it counts as the ESC
@@ -25,7 +27,10 @@ class KeyDecoder {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit KeyDecoder(std::chrono::milliseconds escDelay = kDefaultEscDelay) : escDelay_(escDelay) {}
+  // Characters are typed in the code set of the user's locale: UTF-8, or
+  // one byte each in the single-byte sets.
+  explicit KeyDecoder(std::chrono::milliseconds escDelay = kDefaultEscDelay, CodeSet codeSet = CodeSet::kUtf8)
+      : escDelay_(escDelay), codeSet_(codeSet) {}
 
   // A key string of this terminal (from its terminfo entry) and the DOS key it
   // stands for (one byte, or 0 and a scan code). Only ESC-prefixed strings are
@@ -45,6 +50,11 @@ class KeyDecoder {
   // (CSI ? flags u); it then reports the ESC key as CSI 27 u, at once.
   bool KittyActive() const { return kitty_; }
 
+  // How many typed characters could not become a CP437 character (no code in
+  // the code page, or bytes that are no character of the code set) since the
+  // last call. They give no key; the console beeps for them.
+  int TakeRejected() { return std::exchange(rejected_, 0); }
+
  private:
   // Decodes from the front of pending_ as far as it can, each key from the
   // front of rest_; `final` means no more
@@ -58,16 +68,21 @@ class KeyDecoder {
   std::size_t DecodeCsi(std::string& out, int prefixMods);
   std::size_t DecodeSs3(std::string& out, int prefixMods);
   std::size_t DecodeUtf8(std::string& out, bool final);
+  // A typed character as its CP437 code; one the code page has no code for
+  // (0 or -1) is rejected.
+  void PutCode(std::string& out, int code);
   // Matches a terminal key string: its length, 0 when none matches, and sets
   // `prefix` when rest_ is the start of a longer one.
   std::size_t MatchKeyString(std::string& out, bool& prefix) const;
 
   std::chrono::milliseconds escDelay_;
+  CodeSet codeSet_;
   std::vector<std::pair<std::string, std::string>> keyStrings_;
   std::string pending_;
   std::string_view rest_;  // what Decode has not taken yet
   Clock::time_point lastByte_{};
   bool kitty_ = false;
+  int rejected_ = 0;
 };
 
 }  // namespace platform

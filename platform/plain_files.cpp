@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 
@@ -66,11 +68,60 @@ void SyncDirectory(const std::string& dir) {
   if (d.get() >= 0) ::fsync(d.get());
 }
 
+bool FlushAndClose(Descriptor& fd, std::string_view bytes) {
+  bool ok = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+  return fd.Close() && ok;
+}
+
+// The path the link finally points to, with every directory part resolved;
+// empty when it points to nothing.
+std::string ResolvedPath(const std::string& link) {
+  char* resolved = ::realpath(link.c_str(), nullptr);
+  if (resolved == nullptr) return {};
+  std::string path = resolved;
+  std::free(resolved);  // NOLINT(cppcoreguidelines-no-malloc): realpath allocates with malloc
+  return path;
+}
+
+// Precondition: target is writable (or, with create, may be made). Once the old
+// content is cut off, a failure leaves the file damaged.
+WriteOutcome WriteInPlace(const std::string& target, std::string_view bytes, bool create) {
+  Descriptor fd(OpenRegular(target, O_WRONLY | O_TRUNC | (create ? O_CREAT : 0)));
+  if (fd.get() < 0) return WriteOutcome::kFailedUnchanged;
+  return FlushAndClose(fd, bytes) ? WriteOutcome::kWritten : WriteOutcome::kFailedDamaged;
+}
+
+// Writes a temporary file beside target and renames it over target. old, when
+// given, is the file replaced: its mode, owner and group go to the new one (the
+// owner only for a user who may give files away, the group where this user
+// belongs to it; the mode after them, since a change of owner clears set-id bits).
+WriteOutcome WriteBeside(const std::string& target, std::string_view bytes, const struct stat* old) {
+  const std::string temporary = TemporaryPathBeside(target);
+  ::unlink(temporary.c_str());  // left behind by an earlier run of this process number
+  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (fd.get() < 0) return WriteOutcome::kFailedUnchanged;
+  bool ok = true;
+  if (old != nullptr) {
+    // As far as it goes: neither is a reason to fail the save.
+    [[maybe_unused]] const bool kept = ::fchown(fd.get(), old->st_uid, old->st_gid) == 0 ||
+                                       ::fchown(fd.get(), static_cast<uid_t>(-1), old->st_gid) == 0;
+    ok = ::fchmod(fd.get(), old->st_mode & 07777) == 0;
+  }
+  ok = ok && FlushAndClose(fd, bytes);
+  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return WriteOutcome::kFailedUnchanged;
+  }
+  SyncDirectory(DirectoryOf(target));
+  return WriteOutcome::kWritten;
+}
+
 }  // namespace
 
 bool ReadFileStart(std::string_view name, std::size_t limit, std::string& bytes) {
   bytes.clear();
-  Descriptor fd(::open(platform::DiskPath(name).c_str(), O_RDONLY | O_CLOEXEC));
+  Descriptor fd(OpenRegular(DiskPath(name), O_RDONLY));
   if (fd.get() < 0) return false;
   bytes.resize(limit);
   std::size_t have = 0;
@@ -85,29 +136,31 @@ bool ReadFileStart(std::string_view name, std::size_t limit, std::string& bytes)
   return fd.Close();
 }
 
-bool ReplaceFileContent(std::string_view name, std::string_view bytes) {
-  std::string target = platform::DiskPath(name);
+WriteOutcome ReplaceFileContent(std::string_view name, std::string_view bytes) {
+  std::string target = DiskPath(name);
   struct stat old {};
-  const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (!exists) target = platform::Cp437ToUtf8(platform::NewFileName(name));
-  // A file that may not be written keeps its content, as it would if it were
-  // truncated in place.
-  if (exists && ::access(target.c_str(), W_OK) != 0) return false;
-  const std::string temporary = TemporaryPathBeside(target);
+  if (::lstat(target.c_str(), &old) != 0) target = Cp437ToUtf8(NewFileName(name));
+  return ReplacePathContent(target, bytes);
+}
 
-  ::unlink(temporary.c_str());  // left behind by an earlier run of this process number
-  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (fd.get() < 0) return false;
-  bool ok = (!exists || ::fchmod(fd.get(), old.st_mode & 07777) == 0) && WriteAll(fd.get(), bytes) &&
-            ::fsync(fd.get()) == 0;
-  ok = fd.Close() && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    return false;
+WriteOutcome ReplacePathContent(const std::string& path, std::string_view bytes) {
+  std::string target = path;
+  struct stat old {};
+  if (::lstat(target.c_str(), &old) != 0) return WriteBeside(target, bytes, nullptr);
+  if (S_ISLNK(old.st_mode)) {
+    std::string resolved = ResolvedPath(target);
+    // A link to nothing yet: the file is made where the link points.
+    if (resolved.empty()) return WriteInPlace(target, bytes, true);
+    target = resolved;
+    if (::stat(target.c_str(), &old) != 0) return WriteOutcome::kFailedUnchanged;
   }
-  SyncDirectory(DirectoryOf(target));
-  return true;
+  // A file that may not be written keeps its content, as it would if it were
+  // truncated in place; a FIFO or a device is no file to save into.
+  if (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0) return WriteOutcome::kFailedUnchanged;
+  // A rename would split the links, and needs a directory that may be written.
+  if (old.st_nlink > 1 || ::access(DirectoryOf(target).c_str(), W_OK | X_OK) != 0)
+    return WriteInPlace(target, bytes, false);
+  return WriteBeside(target, bytes, &old);
 }
 
 bool EraseFile(std::string_view name) { return ::unlink(platform::DiskPath(name).c_str()) == 0; }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include <curses.h>
 #include <term.h>
@@ -28,22 +29,50 @@ std::string StringCapability(const char* name) {
   return s;
 }
 
+// Whether the entry's capability, given these parameters, sends exactly the
+// bytes the writer would.
+template <typename... Params>
+bool Sends(const char* name, std::string_view expected, Params... params) {
+  std::string value = StringCapability(name);
+  if (value.empty()) return false;
+  const char* expanded = sizeof...(Params) == 0 ? value.c_str() : tiparm(value.c_str(), params...);
+  return expanded != nullptr && expanded == expected;
+}
+
+FrameCapabilities ReadFrameCapabilities() {
+  FrameCapabilities f;
+  f.eraseChars = Sends("ech", "\x1b[7X", 7);
+  f.eraseLine = Sends("el", "\x1b[K");
+  f.backColorErase = tigetflag("bce") > 0;
+  f.scrollRegion = Sends("csr", "\x1b[3;12r", 2, 11) && Sends("ind", "\n") && Sends("ri", "\x1bM");
+  f.insertDeleteLines = Sends("il", "\x1b[3L", 3) && Sends("dl", "\x1b[3M", 3);
+  f.columnAddress = Sends("hpa", "\x1b[12G", 11);
+  f.relativeMoves = Sends("cuu", "\x1b[3A", 3) && Sends("cud", "\x1b[3B", 3) && Sends("cuf", "\x1b[3C", 3) &&
+                    Sends("cub", "\x1b[3D", 3);
+  f.backspace = Sends("cub1", "\b");
+  return f;
+}
+
 std::string Extended(int scan) { return std::string(1, '\0') + static_cast<char>(scan); }
 
 }  // namespace
 
-TerminalCapabilities ReadTerminalCapabilities(int fd) {
+TerminalCapabilities ReadTerminalCapabilities(int fd) { return ReadTerminalCapabilities(fd, std::getenv("TERM")); }
+
+TerminalCapabilities ReadTerminalCapabilities(int fd, const char* term) {
   TerminalCapabilities caps;
   int error = 0;
-  const char* term = std::getenv("TERM");
   bool known = term != nullptr && *term != '\0' && setupterm(term, fd, &error) == OK && error == 1;
   if (known) {
     caps.enterScreen = StringCapability("smcup");
     caps.leaveScreen = StringCapability("rmcup");
     caps.hideCursor = StringCapability("civis");
     caps.showCursor = StringCapability("cnorm");
+    caps.lineDrawing = {StringCapability("acsc"), StringCapability("smacs"), StringCapability("rmacs"),
+                        StringCapability("enacs")};
     int colors = tigetnum("colors");
     caps.colors = colors > 0 ? colors : 0;
+    caps.frame = ReadFrameCapabilities();
     static constexpr struct {
       const char* name;
       int scan;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include "platform/dos_files.h"
 #include "platform/errors.h"
 #include "platform/picture_renderer.h"
+#include "platform/row_fold.h"
 #include "platform/terminal_lifecycle.h"
 
 namespace platform {
@@ -66,15 +68,18 @@ TerminalConsole::TerminalConsole() : writer_(ColorDepth::kSixteen) {
     throw std::runtime_error("no terminal: its modes cannot be read");
   }
   caps_ = ReadTerminalCapabilities(outFd_);
+  caps_.frame.newlineReturns = (found.c_oflag & OPOST) && (found.c_oflag & ONLCR);
   monochrome_ = caps_.colors < 8 || IsSet("NO_COLOR");
   const char* colorTerm = std::getenv("COLORTERM");
   trueColor_ = colorTerm != nullptr &&
                (std::strcmp(colorTerm, "truecolor") == 0 || std::strcmp(colorTerm, "24bit") == 0);
-  decoder_ = KeyDecoder(EscDelayFrom(std::getenv("ESCDELAY")));
+  CodeSet codeSet = LocaleCodeSet();
+  decoder_ = KeyDecoder(EscDelayFrom(std::getenv("ESCDELAY")), codeSet);
   for (const auto& [sequence, key] : caps_.keys) decoder_.AddKeyString(sequence, key);
   writer_ = TerminalWriter(monochrome_            ? ColorDepth::kMonochrome
                            : caps_.colors >= 16   ? ColorDepth::kSixteen
-                                                  : ColorDepth::kEight);
+                                                  : ColorDepth::kEight,
+                           caps_.frame, CharsetEncoder(codeSet, caps_.lineDrawing));
 
   gTerminal.ttyFd = ttyFd_;
   gTerminal.outFd = outFd_;
@@ -87,6 +92,10 @@ TerminalConsole::TerminalConsole() : writer_(ColorDepth::kSixteen) {
   std::string enter = caps_.enterScreen + caps_.hideCursor;
   enter += kKittyPush;
   std::string leave = "\x1b[0m";
+  if (writer_.Charset().UsesLineDrawing()) {
+    enter += caps_.lineDrawing.enable;
+    leave += writer_.Charset().LeaveLineDrawing();  // the shell must not go on in line drawing
+  }
   leave += kKittyPop;
   leave += caps_.showCursor;
   leave += caps_.leaveScreen.empty() ? std::string("\x1b[H\x1b[2J") : caps_.leaveScreen;
@@ -155,21 +164,35 @@ void TerminalConsole::Present() {
     if (gTerminal.wantScreen || PageIsBlank(Page(0))) return;
     TakeOver();
   }
-  std::string frame;
-  if (rows_ < kRows || columns_ < kColumns) {
-    TextPage shown = Page(0);
-    int row = std::min(rows_, kRows) - 1;
-    int length = std::min<int>(static_cast<int>(std::strlen(kTooSmallMessage)), std::min(columns_, kColumns));
-    for (int c = 0; c < length; ++c) {
-      int i = 2 * (row * kColumns + c);
-      shown[i] = static_cast<std::uint8_t>(kTooSmallMessage[c]);
-      shown[i + 1] = monochrome_ ? 0x70 : 0x4F;
-    }
-    frame = writer_.Frame(shown, rows_, columns_);
-  } else {
-    frame = writer_.Frame(Page(0), rows_, columns_);
-  }
+  std::string frame = writer_.Frame(ShownPage(), rows_, columns_);
   if (!frame.empty()) Send(frame);
+  lastPresent_ = std::chrono::steady_clock::now();
+}
+
+TextPage TerminalConsole::ShownPage() {
+  TextPage shown = Page(0);
+  if (rows_ >= kRows && columns_ >= kColumns) return shown;
+  if (rows_ == kRows - 1 && columns_ >= kColumns) {
+    RowFold fold = FoldTo24Rows(shown);
+    if (fold.leftOut >= 0) {
+      shown = FoldedPage(shown, fold);
+      // The first screen that has a blank row to spare says why a row is missing.
+      if (foldNotice_ == FoldNotice::kNotYet && RowIsBlank(shown, kRows - 2)) foldNotice_ = FoldNotice::kShown;
+      if (foldNotice_ == FoldNotice::kShown) PutNotice(shown, kRows - 2, kFoldedMessage);
+      return shown;
+    }
+  }
+  PutNotice(shown, std::min(rows_, kRows) - 1, kTooSmallMessage);
+  return shown;
+}
+
+void TerminalConsole::PutNotice(TextPage& shown, int row, const char* text) const {
+  int length = std::min<int>(static_cast<int>(std::strlen(text)), std::min(columns_, kColumns));
+  for (int c = 0; c < length; ++c) {
+    int i = 2 * (row * kColumns + c);
+    shown[i] = static_cast<std::uint8_t>(text[c]);
+    shown[i + 1] = monochrome_ ? 0x70 : 0x4F;
+  }
 }
 
 void TerminalConsole::Receive(int timeoutMs) {
@@ -182,10 +205,16 @@ void TerminalConsole::Receive(int timeoutMs) {
     if (got > 0) {
       keys = decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(got)),
                            KeyDecoder::Clock::now());
+      if (decoder_.TakeRejected() > 0) Beep();  // typed, but no character of the code page
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
-      throw ProgramExit{1};  // the terminal is gone: no key will ever come
+      // The terminal is gone: no key will ever come. That is a hangup, whether
+      // its signal comes, comes later or goes to another process only.
+      if (!gTerminal.deferEnd) throw ProgramExit{1};
+      if (gTerminal.endSignal == 0) gTerminal.endSignal = SIGHUP;
     }
   }
+  if (gTerminal.endSignal != 0)
+    throw EndSignalled{.signal = gTerminal.endSignal, .rescueFile = {}, .rescueFailed = false};
   keys += decoder_.Expire(KeyDecoder::Clock::now());
   keys_.insert(keys_.end(), keys.begin(), keys.end());
 }
@@ -204,13 +233,15 @@ int TerminalConsole::ReadChar() {
   }
   int c = keys_.front();
   keys_.pop_front();
+  if (foldNotice_ == FoldNotice::kShown) foldNotice_ = FoldNotice::kDone;  // seen: gone with the next frame
   return c;
 }
 
 bool TerminalConsole::CharWaiting() {
   gTerminal.wantRaw = 1;
   EnterRawInput();
-  Present();
+  // Output that goes on between polls (a list) is shown at most every 50 ms.
+  if (std::chrono::steady_clock::now() - lastPresent_ >= std::chrono::milliseconds(50)) Present();
   if (keys_.empty()) Receive(0);
   return !keys_.empty();
 }
@@ -225,13 +256,15 @@ void TerminalConsole::SetCursorShape(int start, int /*end*/) {
 }
 
 void TerminalConsole::WriteOutput(std::string_view bytes) {
-  Send(PlainOutputToUtf8(bytes));
+  Send(writer_.Charset().Plain(bytes));
   if (gTerminal.screenActive) writer_.Invalidate();
 }
 
 bool TerminalConsole::CanShowPicture() {
   CatchUp();
-  return !monochrome_ && (caps_.colors >= 256 || trueColor_) && rows_ >= kRows && columns_ >= kColumns;
+  // The picture is drawn in half blocks, which only UTF-8 has.
+  return !monochrome_ && (caps_.colors >= 256 || trueColor_) && rows_ >= kRows && columns_ >= kColumns &&
+         writer_.Charset().Set() == CodeSet::kUtf8;
 }
 
 void TerminalConsole::DrawPicture() {
@@ -249,10 +282,10 @@ void TerminalConsole::BeginPicture(const std::uint8_t* pixels, const std::uint8_
   writer_.Invalidate();
 }
 
+// The next frame draws the whole text page over the picture.
 void TerminalConsole::EndPicture() {
   pictureShown_ = false;
   writer_.Invalidate();
-  Present();
 }
 
 Date TerminalConsole::Today() {

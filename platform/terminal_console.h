@@ -12,12 +12,14 @@
 // or by a picture. Only one TerminalConsole exists at a time.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/console.h"
 #include "platform/key_decoder.h"
+#include "platform/terminal_charset.h"
 #include "platform/terminal_capabilities.h"
 #include "platform/terminal_writer.h"
 
@@ -25,6 +27,9 @@ namespace platform {
 
 // What a terminal smaller than the screen says on its last visible row.
 inline constexpr const char* kTooSmallMessage = "Dieses Programm braucht ein Terminal von 80 x 25 Zeichen.";
+// What a terminal of 24 rows says once, on a blank row, until the next key.
+inline constexpr const char* kFoldedMessage =
+    "Eine leere Zeile ist ausgeblendet; ein Terminal von 80 x 25 Zeichen zeigt alles.";
 
 class TerminalConsole : public Console {
  public:
@@ -62,6 +67,10 @@ class TerminalConsole : public Console {
   void Receive(int timeoutMs);
   void Send(std::string_view bytes);
   void DrawPicture();
+  // Page 0 as this terminal's size shows it.
+  TextPage ShownPage();
+  // Writes one of the notices over a row of the shown page.
+  void PutNotice(TextPage& shown, int row, const char* text) const;
 
   int ttyFd_ = -1;
   int outFd_ = -1;
@@ -77,6 +86,9 @@ class TerminalConsole : public Console {
   bool cursorVisible_ = false;
   bool restored_ = false;
   bool pictureShown_ = false;
+  enum class FoldNotice { kNotYet, kShown, kDone };
+  FoldNotice foldNotice_ = FoldNotice::kNotYet;
+  std::chrono::steady_clock::time_point lastPresent_{};
   std::vector<std::uint8_t> picturePixels_;
   std::vector<std::uint8_t> picturePalette_;
 };

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace platform {
 
@@ -44,24 +46,38 @@ bool InForeground() {
   return group < 0 || group == ::getpgrp();
 }
 
-void Unblock(int sig) {
+// Takes the signal's default action now: the handler is reset, the signal let
+// through (a handler runs with it blocked) and raised. Within a handler a
+// failure here cannot be reported; with a valid signal number none of these
+// calls can fail.
+void RaiseDefault(int sig) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  (void)sigemptyset(&action.sa_mask);
+  (void)sigaction(sig, &action, nullptr);
   sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, sig);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  (void)sigemptyset(&set);
+  (void)sigaddset(&set, sig);
+  (void)sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  (void)::raise(sig);
 }
 
 // flags: SA_ONSTACK for the crash signals. No SA_RESTART: a key wait must see
-// the interruption.
-void Catch(int sig, void (*handler)(int), int flags = 0) {
+// the interruption. False when the handler cannot be set.
+bool Catch(int sig, void (*handler)(int), int flags = 0) {
   struct sigaction old {};
-  sigaction(sig, nullptr, &old);
-  if (old.sa_handler == SIG_IGN) return;
+  if (sigaction(sig, nullptr, &old) != 0) return false;
+  if (old.sa_handler == SIG_IGN) return true;
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
+  if (sigemptyset(&action.sa_mask) != 0) return false;
   action.sa_flags = flags;
-  sigaction(sig, &action, nullptr);
+  return sigaction(sig, &action, nullptr) == 0;
+}
+
+void MustCatch(int sig, void (*handler)(int), int flags = 0) {
+  if (!Catch(sig, handler, flags))
+    throw std::runtime_error(std::string("the handler of signal ") + strsignal(sig) + " cannot be set");
 }
 
 // Where the crash handlers run: after a stack overflow the program's own
@@ -70,9 +86,21 @@ alignas(16) char crashStack[64 * 1024];
 
 void OnFatalSignal(int sig) {
   RestoreTerminal();
-  std::signal(sig, SIG_DFL);
-  Unblock(sig);
-  ::raise(sig);
+  RaiseDefault(sig);
+}
+
+// Once one is pending, later ones change nothing: a closed terminal often
+// brings SIGHUP twice (from the kernel and from the terminal program), and the
+// way out is already under way.
+void OnEndRequest(int sig) {
+  if (!gTerminal.deferEnd) {
+    OnFatalSignal(sig);
+    return;
+  }
+  int saved = errno;
+  if (gTerminal.endSignal == 0) gTerminal.endSignal = sig;
+  Wake();
+  errno = saved;
 }
 
 void SetUpAgain() {
@@ -92,10 +120,8 @@ void OnContinue(int) {
 void OnStop(int sig) {
   int saved = errno;
   RestoreTerminal();
-  std::signal(sig, SIG_DFL);
-  Unblock(sig);
-  ::raise(sig);  // stops here until continued
-  Catch(sig, OnStop);
+  RaiseDefault(sig);  // stops here until continued
+  (void)Catch(sig, OnStop);  // set before, so it can be set again
   SetUpAgain();
   errno = saved;
 }
@@ -162,14 +188,22 @@ void InstallTerminalSignalHandlers() {
   crash.ss_size = sizeof crashStack;
   bool altStack = ::sigaltstack(&crash, nullptr) == 0;
   // Every signal whose default action ends the program.
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ})
-    Catch(sig, OnFatalSignal);
+  for (int sig : {SIGINT, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU}) MustCatch(sig, OnFatalSignal);
+  for (int sig : {SIGTERM, SIGHUP}) MustCatch(sig, OnEndRequest);
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP})
-    Catch(sig, OnFatalSignal, altStack ? SA_ONSTACK : 0);
-  Catch(SIGTSTP, OnStop);
-  Catch(SIGCONT, OnContinue);
-  Catch(SIGWINCH, OnResize);
+    MustCatch(sig, OnFatalSignal, altStack ? SA_ONSTACK : 0);
+  if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR) throw std::runtime_error("SIGXFSZ cannot be ignored");
+  MustCatch(SIGTSTP, OnStop);
+  MustCatch(SIGCONT, OnContinue);
+  MustCatch(SIGWINCH, OnResize);
   previousTerminate = std::set_terminate(OnTerminate);
+}
+
+void DeferEndSignals() { gTerminal.deferEnd = 1; }
+
+void EndBySignal(int sig) {
+  RaiseDefault(sig);
+  std::_Exit(128 + sig);  // not reached: the default action of these signals ends the program
 }
 
 }  // namespace platform

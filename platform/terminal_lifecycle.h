@@ -30,6 +30,11 @@ struct TerminalLifecycle {
   std::size_t enterLength = 0;
   char leaveScreen[256] = {};
   std::size_t leaveLength = 0;
+  // Set by the program when it can end itself on SIGHUP or SIGTERM (and save
+  // what would be lost first); the handler then only notes the signal in
+  // endSignal and wakes the key wait, which reports it.
+  volatile std::sig_atomic_t deferEnd = 0;
+  volatile std::sig_atomic_t endSignal = 0;
   // A byte is written here by the handlers so that a key wait wakes up.
   int wakeRead = -1;
   int wakeWrite = -1;
@@ -50,9 +55,21 @@ void RestoreTerminal();
 // whose handlers run on a stack of their own; all then go on with their
 // default action), on SIGTSTP/SIGCONT (give the terminal back while stopped, set it up
 // again after) and SIGWINCH (draw again), and on an uncaught exception. Signals
-// that were ignored when the program started stay ignored. Once is enough;
-// later calls do nothing.
+// that were ignored when the program started stay ignored. SIGXFSZ is ignored:
+// a write beyond the file-size limit then fails with EFBIG and is reported as
+// the failed write it is, instead of ending the program. Once is enough;
+// later calls do nothing. A handler that cannot be set is a fault of the
+// program's set-up: std::runtime_error.
 void InstallTerminalSignalHandlers();
+
+// From now on SIGHUP and SIGTERM set endSignal (see above) instead of ending
+// the program at once, and a terminal that goes away counts as SIGHUP. While
+// one is pending, further ones are not noted.
+void DeferEndSignals();
+
+// Ends the program by sig with the default action, as if it had never been
+// caught. The terminal must have been restored.
+[[noreturn]] void EndBySignal(int sig);
 
 // Copies a sequence into one of the fixed buffers above.
 void SetSequence(char (&buffer)[256], std::size_t& length, std::string_view bytes);

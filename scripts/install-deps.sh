@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. As root it installs
+# Installs the Debian packages a set of make targets needs. As root it installs
 # what is missing; otherwise it prints the one apt-get line to run and fails.
+#
+#   scripts/install-deps.sh run       the program alone (make run)
+#   scripts/install-deps.sh test      and the tests and benchmarks (make test)
+#   scripts/install-deps.sh package   the program and its Debian package (make package)
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make pkg-config libgtest-dev libgmock-dev
-          libbenchmark-dev libncurses-dev libvterm-dev ghostscript)
+run=(cmake ninja-build g++ make pkg-config libncurses-dev libcli11-dev libpugixml-dev)
+test=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev ghostscript locales)
+package=(dpkg-dev file lintian)
+
+case "${1:-test}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  package) packages=("${run[@]}" "${package[@]}") ;;
+  *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}"
+  else
+    echo "Missing packages. Please run:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+fi
 
-if [ "$(id -u)" -eq 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
-else
-  echo "Missing packages. Please run:" >&2
-  echo "  sudo apt-get install -y ${missing[*]}" >&2
-  exit 1
+# The end-to-end tests of a Latin-1 terminal run the program in this locale.
+if [ "${1:-test}" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE.iso88591'; then
+  if [ "$(id -u)" -eq 0 ]; then
+    localedef -i de_DE -f ISO-8859-1 de_DE.ISO-8859-1
+  else
+    echo "Missing locale. Please run:" >&2
+    echo "  sudo localedef -i de_DE -f ISO-8859-1 de_DE.ISO-8859-1" >&2
+    exit 1
+  fi
 fi

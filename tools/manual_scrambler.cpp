@@ -21,42 +21,11 @@
 #include <vector>
 
 #include "framework/viewer/show_data.h"
-#include "platform/cp437.h"
+#include "tools/strict_cp437.h"
 
 namespace {
 
-struct InputError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// UTF-8 to CP437; refuses malformed text, control characters and characters
-// the code page lacks.
-std::string ToCp437(const std::string& utf8) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    auto c = static_cast<unsigned char>(utf8[i]);
-    char32_t u;
-    int more;
-    if (c < 0x80) { u = c; more = 0; }
-    else if ((c & 0xE0) == 0xC0) { u = c & 0x1F; more = 1; }
-    else if ((c & 0xF0) == 0xE0) { u = c & 0x0F; more = 2; }
-    else if ((c & 0xF8) == 0xF0) { u = c & 0x07; more = 3; }
-    else throw InputError("malformed UTF-8");
-    if (i + more >= utf8.size() && more > 0) throw InputError("malformed UTF-8");
-    for (int k = 1; k <= more; ++k) {
-      auto d = static_cast<unsigned char>(utf8[i + k]);
-      if ((d & 0xC0) != 0x80) throw InputError("malformed UTF-8");
-      u = (u << 6) | (d & 0x3F);
-    }
-    i += more + 1;
-    if (u < 0x20 || u == 0x7F) throw InputError("control character (tab?) in the text");
-    int code = platform::detail::CodeOf(u);
-    if (code < 0) throw InputError("character without a code page 437 code");
-    out += static_cast<char>(code);
-  }
-  return out;
-}
+using tools::InputError;
 
 // One input line; false for an author's note.
 bool ParseLine(std::string raw, show::Line& line) {
@@ -75,7 +44,7 @@ bool ParseLine(std::string raw, show::Line& line) {
     line.color = static_cast<std::uint8_t>(color);
     text = end < raw.size() ? raw.substr(end + 1) : std::string();
   }
-  line.text = ToCp437(text);
+  line.text = tools::StrictCp437(text);
   if (line.text.size() > 80) throw InputError("line longer than 80 characters");
   return true;
 }

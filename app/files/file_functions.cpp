@@ -54,8 +54,12 @@ void LoadVocabulary() {
   if (status != 0) return;
   std::string name;
   if (!ChooseVocabularyFile("Vokabeln laden:", "Vokabeldatei laden:", name)) return;
+  LoadVocabularyFile(name);
+}
 
+void LoadVocabularyFile(std::string_view name) {
   ResetLesson();
+  std::int16_t status = 0;
   ReadVocabularyFile(name, status);
   if (status == -1) {
     ResetLesson();

@@ -17,6 +17,10 @@ void AskSaveIfModified(std::string_view title, std::int16_t& status);
 
 // "Vokabeln laden": asks to save, lets the user choose a *.VO2 file and loads it.
 void LoadVocabulary();
+// The load itself, of a file already chosen: the lesson is reset and the file
+// read, its messages shown; the lesson's name is the file's name without
+// extension.
+void LoadVocabularyFile(std::string_view name);
 // "Arbeitsspeicher löschen": asks to save, then resets the lesson.
 void ClearWorkingMemory();
 // "Datei löschen": lets the user choose a *.VO2 file and erases it after asking.

@@ -44,7 +44,9 @@ void TakeNamesAndOptions(const VocabularyFileContent& c) {
   gLesson.FullyBack = c.FullyBack;
 }
 
-// Stays on the screen while the entries load; nothing waits for a key.
+// Stays on the screen while the entries load; nothing waits for a key. It is
+// on the terminal before the records are read, so that a slow disk shows what
+// is being loaded instead of the screen before.
 void ShowLoadingWindow(std::string_view fileName) {
   ClearScreen();
   Mask& m = TheMask();
@@ -57,6 +59,7 @@ void ShowLoadingWindow(std::string_view fileName) {
   m.AddLine(" Verwendung  |kurztext] ");
   m.AddLine("");
   m.Show();
+  PresentScreen();
 }
 
 void RefuseLoading(std::string_view message, std::int16_t& status) {
@@ -99,29 +102,45 @@ bool EnoughSpaceFor(std::int64_t count) {
   return needed <= platform::Current().FreeDiskBytes();
 }
 
-// A failed write has left any old file as it was.
-std::string WriteFailureText(const std::string& name, bool replacing) {
-  return "Vokabeldatei speichern:\\Die Datei " + name + "\\" +
-         (replacing ? "wurde nicht überschrieben.\\Beim Schreiben ist ein\\Fehler aufgetreten, die\\"
-                      "ursprüngliche Datei ist\\unverändert.\\"_cp
-                    : "wurde nicht gespeichert.\\Beim Schreiben ist ein\\Fehler aufgetreten.\\"_cp);
+std::string WriteFailureText(const std::string& name, bool replacing, platform::WriteOutcome outcome) {
+  const std::string head = "Vokabeldatei speichern:\\Die Datei " + name + "\\";
+  if (outcome == platform::WriteOutcome::kFailedDamaged)  // written in place and cut short
+    return head + (replacing ? "wurde fehlerhaft überschrieben.\\Gespeicherte Daten sowie\\"
+                               "ursprüngliche Datei vermutlich\\unbrauchbar!\\"_cp
+                             : "wurde fehlerhaft gespeichert.\\Gespeicherte Daten vermutlich\\unbrauchbar!\\"_cp);
+  // Nothing was changed: any old file is as it was.
+  return head + (replacing ? "wurde nicht überschrieben.\\Beim Schreiben ist ein\\Fehler aufgetreten, die\\"
+                             "ursprüngliche Datei ist\\unverändert.\\"_cp
+                           : "wurde nicht gespeichert.\\Beim Schreiben ist ein\\Fehler aufgetreten.\\"_cp);
 }
 
 }  // namespace
 
-void WriteVocabularyFile(std::string_view fileName, std::int16_t& status) {
-  status = platform::ReplaceFileContent(fileName, EncodeVocabularyFile(CurrentContent())) ? 0 : -1;
+platform::WriteOutcome WriteVocabularyFile(std::string_view fileName, std::int16_t& status) {
+  platform::WriteOutcome outcome = platform::ReplaceFileContent(fileName, EncodeVocabularyFile(CurrentContent()));
+  status = outcome == platform::WriteOutcome::kWritten ? 0 : -1;
+  return outcome;
 }
 
 void ReadVocabularyFile(std::string_view fileName, std::int16_t& status) {
   status = -1;
   std::string bytes;
-  if (!platform::ReadFileStart(fileName, kLongestUsedFile, bytes)) return;
+  auto unusable = [](const DecodeResult& r) {
+    return r.status == DecodeStatus::kNoIdentification || r.status == DecodeStatus::kHeaderCut;
+  };
+  if (!platform::ReadFileStart(fileName, kVocabularyHeaderSize, bytes)) return;
   DecodeResult file = DecodeVocabularyFile(bytes);
-  if (file.status == DecodeStatus::kNoIdentification || file.status == DecodeStatus::kHeaderCut) return;
+  if (unusable(file)) return;
 
   SetLessonInfo(file.content.Info);
   ShowLoadingWindow(fileName);
+  const bool read = platform::ReadFileStart(fileName, kLongestUsedFile, bytes);
+  if (read) file = DecodeVocabularyFile(bytes);
+  if (!read || unusable(file)) {
+    ResetLesson();  // gone or changed under our hands: as damaged as a file can be
+    return;
+  }
+  SetLessonInfo(file.content.Info);
   TakeNamesAndOptions(file.content);
   switch (file.status) {
     case DecodeStatus::kOk:
@@ -175,10 +194,10 @@ void SaveVocabularyFile(std::int16_t& status) {
     return;
   }
 
-  ShowMessage("Vokabeldatei speichern:\\Bitte warten!\\");
-  WriteVocabularyFile(name, status);
+  ShowMessageNow("Vokabeldatei speichern:\\Bitte warten!\\");
+  platform::WriteOutcome outcome = WriteVocabularyFile(name, status);
   if (status != 0) {
-    ShowMessageAndWait(WriteFailureText(name, replacing));
+    ShowMessageAndWait(WriteFailureText(name, replacing, outcome));
     return;
   }
   gLesson.VocabularySaved = true;

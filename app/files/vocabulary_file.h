@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/plain_files.h"
+
 // Writes the current lesson to the named file, creating it or replacing it as a
-// whole: on failure an existing file keeps its old content. status 0 when
-// written, -1 when a file operation failed.
-void WriteVocabularyFile(std::string_view fileName, std::int16_t& status);
+// whole (see platform::ReplaceFileContent: on failure an existing file keeps its
+// old content, unless it had to be written in place). status 0 when written, -1
+// when a file operation failed; the outcome says which.
+platform::WriteOutcome WriteVocabularyFile(std::string_view fileName, std::int16_t& status);
 
 // Loads the named file into the lesson. Precondition: the caller has just reset
 // the lesson (ResetLesson). status 0: loaded, the lesson counts as unchanged;

@@ -18,16 +18,6 @@ constexpr int kTitleColor = 23, kPageColor = 22, kHeadColor = 24, kTextColor = 2
 // Indexed by box 1..5; element 0 is never used.
 using BoxCounts = std::array<int, kBoxes + 1>;
 
-// The labels of boxes 1..5, each 25 characters.
-const std::array<std::string, kBoxes + 1> kBoxLabels = {
-    "",
-    "[1] Nicht gewußt         "_cp,
-    "[2] Neue Vokabeln        ",
-    "[3] Gelernt              ",
-    "[4] Gut gelernt          ",
-    "[5] Sehr gut gelernt     ",
-};
-
 // Box values outside 1..5 can come from a file made elsewhere; they are not
 // counted, as the page shows boxes 1..5 only.
 void CountBox(BoxCounts& counts, int box) {
@@ -41,7 +31,7 @@ void ShowLearningStatus() {
     ShowMessageAndWait("Lernstand ermitteln:\\Es sind keine Vokabeln\\im Speicher.\\");
     return;
   }
-  ShowMessage("Lernstand ermitteln:\\Bitte warten!\\");
+  ShowMessageNow("Lernstand ermitteln:\\Bitte warten!\\");
 
   BoxCounts count1{}, count2{};
   for (int i = 1; i <= gLesson.VocCount; ++i) {
@@ -60,9 +50,8 @@ void ShowLearningStatus() {
   ConsoleWriteLn("Lernstand       " + gLesson.LanguageName2 + "  " + gLesson.LanguageName1);
   ConsoleWriteLn();
   for (int box = 1; box <= kBoxes; ++box) {
-    ConsoleWriteLn(kBoxLabels[static_cast<std::size_t>(box)] +
-                   RightAligned(count1[static_cast<std::size_t>(box)], 4) + Spaces(25) +
-                   RightAligned(count2[static_cast<std::size_t>(box)], 4));
+    const std::size_t i = static_cast<std::size_t>(box);
+    ConsoleWriteLn(BoxCountLine(BoxLabel(box), count1[i], count2[i]));
     ConsoleWriteLn();
   }
   SetColor(kHeadColor);

@@ -24,21 +24,16 @@ void VocabularyList::PrintRecord() {
   const std::string& first = Direction == 1 ? meaning1 : meaning2;
   const std::string& second = Direction == 1 ? meaning2 : meaning1;
   SetColor(kWordColor);
-  ConsoleWrite(first + " ");
+  ConsoleWriteText(first);
+  ConsoleWrite(" ");
   SetColor(kTextColor);
   ConsoleWrite("-");
   SetColor(kTextHiColor);
-  // Two meanings of full length make the line longer than the row. Written
-  // whole, it would wrap, and its line end would start yet another row and
-  // push the page's top off the screen. So the line is cut at the screen's
-  // edge, and a line that fills the row ends without a line end: filling the
-  // last column already moves on to the next row.
-  const int room = 80 - (14 + static_cast<int>(first.size()) + 2);
-  const std::string rest = " " + second;
-  if (static_cast<int>(rest.size()) < room)
-    ConsoleWriteLn(rest);
-  else
-    ConsoleWrite(LeftPart(rest, room));
+  // A line of 80 or more characters wraps onto the next row, and its line end
+  // then starts yet another.
+  ConsoleWrite(" ");
+  ConsoleWriteText(second);
+  ConsoleWriteLn();
   ++LinesOnPage;
 }
 

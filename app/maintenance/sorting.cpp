@@ -67,7 +67,7 @@ void SortMenu() {
   const int choice = ChoiceKey("120");
   if (choice != 1 && choice != 2) return;  // "0" or ESC
 
-  ShowMessage("Vokabeln sortieren:\\Bitte warten!\\");
+  ShowMessageNow("Vokabeln sortieren:\\Bitte warten!\\");
   if (choice == 1) {
     SortEntries();
   } else {

@@ -30,7 +30,7 @@ std::int64_t FreeMemory() { return platform::Current().Memory().FreeMemory(); }
 
 }  // namespace
 
-void RunApplication() {
+void RunApplication(std::string_view lesson) {
   // Names inside the program are CP437; the system gives the path in UTF-8.
   const std::string path = platform::Utf8ToCp437(platform::Current().ProgramPath());
   const std::int32_t size = FileSizeOf(path);
@@ -58,6 +58,7 @@ void RunApplication() {
         std::to_string(FreeMemory() / kBytesPerEntry) + " Vokabeln)\\" + "Bitte Taste drücken.\\"_cp);
   }
 
+  if (!lesson.empty()) LoadVocabularyFile(lesson);
   MainMenu();
 }
 

@@ -1,31 +1,58 @@
 // The trainer on the real terminal.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/shell/command_line.h"
 #include "app/shell/program_entry.h"
 #include "platform/cp437.h"
+#include "platform/errors.h"
 #include "platform/terminal_console.h"
 #include "platform/terminal_lifecycle.h"
+
+namespace {
+
+// One line after the terminal is back, so that it stays readable there.
+void ReportRescue(const platform::EndSignalled& e) {
+  if (!e.rescueFile.empty()) {
+    std::error_code unknown;
+    std::filesystem::path where = std::filesystem::current_path(unknown) / platform::Cp437ToUtf8(e.rescueFile);
+    std::fprintf(stderr, "vokabeltrainer: ungespeicherte Änderungen gesichert in %s\n", where.c_str());
+  } else if (e.rescueFailed) {
+    std::fprintf(stderr, "vokabeltrainer: ungespeicherte Änderungen konnten nicht gesichert werden\n");
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(platform::Utf8ToCp437(argv[i]));
 
-  platform::InstallTerminalSignalHandlers();
+  const TrainerCommandLine line = SplitCommandLine(args);
+  std::string lesson;
+  if (const auto code = AnswerOwnWords(line, lesson)) return *code;
+
   std::unique_ptr<platform::TerminalConsole> console;
   try {
+    platform::InstallTerminalSignalHandlers();
     console = std::make_unique<platform::TerminalConsole>();
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "vokabeltrainer: %s\n", e.what());
     return 1;
   }
   platform::SetCurrent(console.get());
+  platform::DeferEndSignals();  // a hangup or kill first saves the lesson
   int code = 0;
   try {
-    code = ProgramEntry(args);
+    code = ProgramEntry(line.frameworkArgs, lesson);
+  } catch (const platform::EndSignalled& e) {
+    console->Restore();
+    ReportRescue(e);
+    platform::EndBySignal(e.signal);
   } catch (...) {
     console->Restore();  // the terminal comes back before the error is reported
     throw;

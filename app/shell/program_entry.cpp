@@ -3,6 +3,7 @@
 #include <new>
 
 #include "app/shell/application.h"
+#include "app/shell/rescue_copy.h"
 #include "framework/core/startup.h"
 #include "framework/modules.h"
 #include "platform/errors.h"
@@ -17,11 +18,11 @@ int EndWithRunTimeError(int number, unsigned line, unsigned column) {
 
 }  // namespace
 
-int ProgramEntry(const std::vector<std::string>& args) {
+int ProgramEntry(const std::vector<std::string>& args, std::string_view lesson) {
   try {
     StartFrameworkModules(args);
     StartModules("", "");
-    RunApplication();
+    RunApplication(lesson);
     EndOfProgram(0, nullptr);
     return 0;
   } catch (const platform::ProgramExit& e) {
@@ -31,5 +32,12 @@ int ProgramEntry(const std::vector<std::string>& args) {
     return EndWithRunTimeError(e.number, e.line, e.column);
   } catch (const std::bad_alloc&) {
     return EndWithRunTimeError(203, 0, 0);
+  } catch (platform::EndSignalled& e) {
+    // No end-of-program screens: the terminal may be gone. What would be lost
+    // is saved, and the caller ends the program by the signal.
+    RescueCopy rescue = WriteRescueCopy();
+    e.rescueFile = rescue.file;
+    e.rescueFailed = rescue.needed && rescue.file.empty();
+    throw;
   }
 }

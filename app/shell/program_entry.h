@@ -3,7 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-// args are the command-line parameters in CP437. Returns the exit code.
-int ProgramEntry(const std::vector<std::string>& args);
+// args are the framework's command-line parameters in CP437; lesson, when not
+// empty, is loaded before the main menu. Returns the exit code.
+// platform::EndSignalled passes through, with the rescue copy noted in it.
+int ProgramEntry(const std::vector<std::string>& args, std::string_view lesson = {});

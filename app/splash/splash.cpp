@@ -1,5 +1,6 @@
 #include "app/splash/splash.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -41,6 +42,12 @@ bool ReadPicture(std::string_view path, std::int32_t offset, std::uint8_t* pixel
   return read;
 }
 
+// Colour values are 0..63; a block with any other is not a picture, as on a
+// program file whose appended block was stripped away.
+bool IsPalette(const std::array<std::uint8_t, kSplashPaletteBytes>& palette) {
+  return std::all_of(palette.begin(), palette.end(), [](std::uint8_t v) { return v <= kSplashMaxColorValue; });
+}
+
 // Ends the picture also when the key wait is left by an exception.
 struct PictureShown {
   platform::Console& console;
@@ -54,7 +61,7 @@ void ShowSplash(std::string_view path, std::int32_t offset) {
   if (!console.CanShowPicture()) return;
   PixelBuffer pixels(console.Memory());
   std::array<std::uint8_t, kSplashPaletteBytes> palette{};
-  if (!ReadPicture(path, offset, pixels.data(), palette.data())) return;
+  if (!ReadPicture(path, offset, pixels.data(), palette.data()) || !IsPalette(palette)) return;
   console.BeginPicture(pixels.data(), palette.data());
   PictureShown shown{console};
   WaitKey();

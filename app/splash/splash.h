@@ -8,8 +8,9 @@
 inline constexpr std::int32_t kSplashPixelBytes = 64000;
 inline constexpr std::int32_t kSplashPaletteBytes = 768;
 inline constexpr std::int32_t kSplashBlockBytes = kSplashPixelBytes + kSplashPaletteBytes;
+inline constexpr std::uint8_t kSplashMaxColorValue = 63;
 
 // Shows the picture that starts at offset in the file at path and waits for a
 // key, when the display can show it; otherwise, or when the picture cannot be
-// read completely, does nothing. The text screen is left as it was.
+// read completely, or its palette holds a value above 63, does nothing. The text screen is left as it was.
 void ShowSplash(std::string_view path, std::int32_t offset);

@@ -8,6 +8,7 @@
 #include "framework/core/text.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+#include "platform/regular_file.h"
 
 ColorState gColors;
 
@@ -108,7 +109,7 @@ void ReadColorFile(std::string name) {
   SetDefaultColors();
   if (name.empty()) name = "video.dta";
   if (!FileExists(name)) return;
-  std::FILE* f = std::fopen(platform::DiskPath(name).c_str(), "rb");
+  std::FILE* f = platform::OpenRegularStream(platform::DiskPath(name), "rb");
   if (f == nullptr) return;
   static_assert(kHeaderSize == 29 && kTableSize == 1495);
   const std::string header = "Varo VELTOR Bildschirmfarben\x1a";
@@ -118,7 +119,7 @@ void ReadColorFile(std::string name) {
     std::array<ColorRow, kColorRows> table;
     if (std::fread(table.data(), 1, kTableSize, f) == kTableSize) gColors.table = table;
   }
-  std::fclose(f);
+  (void)std::fclose(f);  // read only: nothing to lose
 }
 
 void LoadColorScheme() {

@@ -5,6 +5,7 @@
 #include "framework/core/colors.h"
 #include "framework/core/startup.h"
 #include "framework/core/text.h"
+#include "platform/cp437.h"
 
 DisplayState gDisplay;
 
@@ -39,6 +40,24 @@ void ScrollUp() {
   for (int c = 0; c < platform::kColumns; ++c) StoreCell(24 * platform::kColumns + c, ' ');
 }
 
+void ScrollIfBelow() {
+  if (gDisplay.row > 24) {
+    gDisplay.row = 24;
+    ScrollUp();
+  }
+}
+
+// A character at the cursor; the cursor moves on, to the next row after the
+// last column.
+void SinkGlyph(char c) {
+  StoreCell(CellIndex(), c);
+  if (++gDisplay.col > 79) {
+    gDisplay.col = 0;
+    ++gDisplay.row;
+  }
+  ScrollIfBelow();
+}
+
 // The bookkeeping of the video sink, also done by the terminal sink.
 void SinkChar(char c) {
   if (c == 10) {
@@ -48,16 +67,9 @@ void SinkChar(char c) {
   if (c == 13) {
     gDisplay.col = 0;
     ++gDisplay.row;
+    ScrollIfBelow();
   } else {
-    StoreCell(CellIndex(), c);
-    if (++gDisplay.col > 79) {
-      gDisplay.col = 0;
-      ++gDisplay.row;
-    }
-  }
-  if (gDisplay.row > 24) {
-    gDisplay.row = 24;
-    ScrollUp();
+    SinkGlyph(c);
   }
 }
 
@@ -228,6 +240,8 @@ void RestoreCursor() {
     Con().SetCursorShape(6, 7);
 }
 
+void PresentScreen() { Con().Present(); }
+
 void RestoreScreen() {
   if (gDisplay.DisplayMode == 0) {
     StdOut("\x1b[0m\x1b[2J");
@@ -251,6 +265,23 @@ void ConsoleWrite(std::string_view text) {
         StdOut(std::string_view(&c, 1));
         SinkChar(c);
       }
+      break;
+  }
+}
+
+void ConsoleWriteText(std::string_view text) {
+  switch (gDisplay.sink) {
+    case Sink::Plain:
+    case Sink::Terminal:
+      for (char c : text) {
+        // The plain stream has no glyphs for the codes it keeps as controls.
+        const bool control = platform::IsPlainControl(static_cast<std::uint8_t>(c));
+        StdOut(control ? std::string_view(" ") : std::string_view(&c, 1));
+        if (gDisplay.sink == Sink::Terminal) SinkGlyph(c);
+      }
+      break;
+    case Sink::Video:
+      for (char c : text) SinkGlyph(c);
       break;
   }
 }

@@ -47,10 +47,17 @@ void Beep();
 void HideCursor();
 void RestoreCursor();
 void RestoreScreen();
+// Shows the screen on the terminal now, for a message that stays there while
+// work runs that may take a while (key waits show it anyway).
+void PresentScreen();
 
 // ConsoleOut: text at the framework cursor through the current sink.
 void ConsoleWrite(std::string_view text);
 void ConsoleWriteLn(std::string_view text = {});
+// Text from a file or the user through the current sink: every byte is a
+// character, so a line feed or carriage return in it shows as its glyph
+// instead of moving the cursor.
+void ConsoleWriteText(std::string_view text);
 
 // Bytes straight to standard output (mode 0 sequences).
 void StdOut(std::string_view bytes);

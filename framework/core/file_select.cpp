@@ -82,11 +82,30 @@ int MovedCurrent(int scanCode, int current, int count) {
   }
 }
 
+// A name longer than its columns shows its start, a "~" and its end, so that
+// names alike at the start stay apart by what usually differs (a number
+// before the extension) and keep their extension. The end gets the extension
+// and half of the columns left; an extension of more than four characters
+// after its dot counts as part of the name.
+std::string ShownName(const std::string& name) {
+  if (static_cast<int>(name.size()) <= kNameColumns) return name;
+  constexpr int kRoom = kNameColumns - 1;  // beside the "~"
+  constexpr std::size_t kLongestExtension = 5;  // the dot and four characters
+  std::size_t dot = name.find_last_of('.');
+  std::size_t extension = dot == std::string::npos || dot == 0 || name.size() - dot > kLongestExtension
+                              ? 0
+                              : name.size() - dot;
+  const int rest = kRoom - static_cast<int>(extension);
+  const std::size_t end = extension + static_cast<std::size_t>(rest / 2);
+  const std::size_t start = static_cast<std::size_t>(kRoom) - end;
+  return name.substr(0, start) + "~" + name.substr(name.size() - end);
+}
+
 }  // namespace
 
 std::string FileSelectEntryText(const platform::DirEntry& file) {
   const std::int64_t shownSize = file.size > kLargestShownSize ? 0 : file.size;
-  return PadRight(file.name, kNameColumns) + "  " + TwoDigits(file.day) + "." + TwoDigits(file.month) + "." +
+  return PadRight(ShownName(file.name), kNameColumns) + "  " + TwoDigits(file.day) + "." + TwoDigits(file.month) + "." +
          std::to_string(file.year) + " " + TwoDigits(file.hour) + ":" + TwoDigits(file.minute) + "  " +
          NumberField(static_cast<std::int32_t>(shownSize), 8, 0);
 }

@@ -17,4 +17,6 @@
 void Fileselectbox(std::string_view mask, std::string& fileName, std::string_view title, std::int16_t& code);
 
 // The 40-character list text of one file: name (12 columns), date, time, size.
+// A longer name shows its start, "~" and its end with the extension
+// ("Vokabeln-Teil-1.vo2" as "Voka~l-1.vo2").
 std::string FileSelectEntryText(const platform::DirEntry& file);

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
+#include "platform/regular_file.h"
 
 HardcopyState gHardcopy;
 
@@ -20,8 +21,10 @@ using Screen = std::vector<std::uint8_t>;
 constexpr const char* kGrey[16] = {"0.00", "0.06", "0.55", "0.18", "0.15", "0.30", "0.80", "1.00",
                                    "0.48", "0.54", "0.60", "0.66", "0.72", "0.78", "0.84", "1.00"};
 
+// Closes a file left open by an error on its way out; that error is the one
+// reported, so the close's own result is of no use.
 struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
+  void operator()(std::FILE* f) const { (void)std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
@@ -32,8 +35,14 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
   platform::RaiseRunTimeError(number);
 }
 
+// The close writes what is still buffered and can fail on its own: either is
+// a failed write.
+void CloseWritten(File& f) {
+  if (std::fclose(f.release()) != 0) FileError(101);
+}
+
 File Create(const std::string& name) {
-  File f(std::fopen(platform::DiskPath(name).c_str(), "wb"));
+  File f(platform::OpenRegularStream(platform::DiskPath(name), "wb"));
   if (!f) FileError(5);
   return f;
 }
@@ -46,13 +55,13 @@ void Put(std::FILE* f, const std::string& line) {
 // The prolog with the Bitmap font: from the current directory, else the copy
 // installed next to the program.
 File OpenProlog() {
-  File f(std::fopen(platform::DiskPath("BITMAP.PSC").c_str(), "rb"));
+  File f(platform::OpenRegularStream(platform::DiskPath("BITMAP.PSC"), "rb"));
   if (f) return f;
   std::string exe = platform::Current().ProgramPath();
   std::size_t slash = exe.find_last_of('/');
   if (slash != std::string::npos) {
     for (const char* rel : {"/BITMAP.PSC", "/../share/vokabeltrainer/BITMAP.PSC"}) {
-      f.reset(std::fopen((exe.substr(0, slash) + rel).c_str(), "rb"));
+      f.reset(platform::OpenRegularStream(exe.substr(0, slash) + rel, "rb"));
       if (f) return f;
     }
   }
@@ -61,11 +70,7 @@ File OpenProlog() {
 }
 
 std::string Escaped(std::uint8_t c) {
-  if (c < 32) {
-    char buf[5];
-    std::snprintf(buf, sizeof buf, "\\%03o", c);
-    return buf;
-  }
+  if (c < 32) return {'\\', '0', static_cast<char>('0' + c / 8), static_cast<char>('0' + c % 8)};  // octal
   if (c == ')') return "\\051";
   if (c == '(') return "\\050";
   if (c == '\\') return "\\\\";
@@ -158,7 +163,7 @@ void WriteEps(const std::string& name, const Screen& s) {
   WriteText(f.get(), s);
   Put(f.get(), "grestore");
   Put(f.get(), "%%EOF");
-  if (std::fflush(f.get()) != 0) FileError(101);
+  CloseWritten(f);
 }
 
 }  // namespace
@@ -171,8 +176,8 @@ void Hardcopy(int kind) {
   try {
     if (kind == 0) {
       File f = Create("HC" + number + ".C80");
-      if (std::fwrite(screen.data(), 1, screen.size(), f.get()) != screen.size() || std::fflush(f.get()) != 0)
-        FileError(101);
+      if (std::fwrite(screen.data(), 1, screen.size(), f.get()) != screen.size()) FileError(101);
+      CloseWritten(f);
     } else if (kind == 1) {
       WriteEps("HC" + number + ".EPS", screen);
     }

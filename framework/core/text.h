@@ -42,6 +42,7 @@ bool IsYes(std::string_view s);
 std::string CheckMark(bool b);
 
 // --- files -------------------------------------------------------------------
+// A FIFO, device or socket is no file here (see platform::FindFiles).
 bool FileExists(std::string_view name);
 std::int32_t FileSizeOf(std::string_view name);
 void FindFileName(std::string& s);

@@ -95,3 +95,8 @@ void ShowMessageAndWait(std::string_view text) {
   ShowMessage(text);
   WaitKey();
 }
+
+void ShowMessageNow(std::string_view text) {
+  ShowMessage(text);
+  PresentScreen();
+}

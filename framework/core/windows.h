@@ -12,3 +12,6 @@ void MessageBox(int row, int col, int style, std::string_view text);
 void ShowMessage(std::string_view text);
 // The same, then a key.
 void ShowMessageAndWait(std::string_view text);
+// The same, shown on the terminal at once: a wait message that stays there
+// while work runs.
+void ShowMessageNow(std::string_view text);

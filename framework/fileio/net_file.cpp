@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include "framework/fileio/posix_errors.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -32,9 +32,8 @@ void CloseQuietly(int fd) {
 // Opens path (UTF-8) and takes the lock (0 for none). Returns the descriptor,
 // or -1 with the DOS code in code.
 int OpenLocked(const std::string& path, int flags, int lock, std::int16_t& code) {
-  int fd;
-  do fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  while (fd < 0 && errno == EINTR);
+  // Only a regular file: DOS opens no directory and knows no FIFO or device.
+  int fd = platform::OpenRegular(path, flags);
   if (fd < 0) {
     code = DosOpenCodeOf(errno, path);
     return -1;
@@ -50,12 +49,6 @@ int OpenLocked(const std::string& path, int flags, int lock, std::int16_t& code)
       return -1;
     }
     fd = moved;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // DOS opens no directory as a file
-    ::close(fd);
-    code = dos_error::AccessDenied;
-    return -1;
   }
   if (fd > std::numeric_limits<std::int16_t>::max()) {
     ::close(fd);

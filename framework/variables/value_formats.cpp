@@ -64,9 +64,15 @@ std::string FixedText(double x, int width, int decimals) {
   double r = std::round(x * scale) / scale;
   if (!std::isfinite(r)) return std::string(static_cast<std::size_t>(width) + 1, ' ');
   if (r == 0) r = 0;  // no "-0.00"
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, r);
-  return buf;
+  // As long as it comes out: a wide field or a large number is never cut.
+  char buffer[64];
+  int length = std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, r);
+  if (length < 0) return std::string(static_cast<std::size_t>(width) + 1, ' ');
+  if (static_cast<std::size_t>(length) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(length));
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%*.*f", width, decimals, r);
+  text.pop_back();
+  return text;
 }
 
 std::string Pairs(const std::string& s, int pairs, char sep) {

@@ -1,11 +1,13 @@
 #include "framework/core/hardcopy.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"
 #include "tests/support/framework_fixture.h"
 #include "platform/errors.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -103,4 +105,47 @@ TEST_F(HardcopyTest, MissingPrologIsARunTimeError) {
     EXPECT_EQ(e.number, 2);
   }
   EXPECT_TRUE(testing_support::PathExists("HC1.EPS"));  // kept as far as it got
+}
+
+// With room for all but the last byte, only the write at the close fails:
+// that is a write error, as any other.
+TEST_F(HardcopyTest, AFileThatFailsAtItsLastWriteIsAWriteError) {
+  struct Case {
+    int kind;
+    const char* file;
+  };
+  for (const Case& c : {Case{0, "HC1.C80"}, Case{1, "HC2.EPS"}}) {
+    SCOPED_TRACE(c.kind);
+    Hardcopy(c.kind);
+    const std::size_t size = testing_support::ReadFile(c.file).size();
+    ASSERT_GT(size, 1u);
+    try {
+      testing_support::FileSizeLimit limit(size - 1);
+      Hardcopy(c.kind);
+      FAIL() << "no error";
+    } catch (const platform::RunTimeError& e) {
+      EXPECT_EQ(e.number, 101);
+    }
+  }
+}
+
+// A FIFO is no file: opening it would wait for another program for good.
+TEST_F(HardcopyTest, AFifoUnderAHardcopyNameIsNoFile) {
+  struct Case {
+    int kind;
+    const char* fifo;
+    int error;
+  };
+  console.programPath = "/nonexistent/bin/vokabeltrainer";
+  for (const Case& c : {Case{0, "HC1.C80", 5}, Case{1, "BITMAP.PSC", 2}}) {
+    SCOPED_TRACE(c.fifo);
+    std::remove("BITMAP.PSC");
+    ASSERT_EQ(mkfifo(c.fifo, 0666), 0);
+    try {
+      Hardcopy(c.kind);
+      FAIL() << "no error";
+    } catch (const platform::RunTimeError& e) {
+      EXPECT_EQ(e.number, c.error);
+    }
+  }
 }

@@ -73,7 +73,7 @@ TEST(FileSelectEntryTextTest, ColumnsOfAnEntry) {
       {{"A.VO2", 0, 1999, 12, 31, 23, 59}, "A.VO2         31.12.1999 23:59          "},
       {{"BIG.VO2", 99999999, 2001, 1, 2, 0, 0}, "BIG.VO2       02.01.2001 00:00  99999999"},
       {{"HUGE.VO2", 100000000, 2001, 1, 2, 0, 0}, "HUGE.VO2      02.01.2001 00:00          "},
-      {{"A_VERY_LONG_NAME.VO2", 5, 2020, 6, 7, 8, 5}, "A_VERY_LONG_  07.06.2020 08:05         5"},
+      {{"A_VERY_LONG_NAME.VO2", 5, 2020, 6, 7, 8, 5}, "A_VE~AME.VO2  07.06.2020 08:05         5"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FileSelectEntryText(c.file), c.text) << c.file.name;
@@ -176,7 +176,24 @@ TEST_F(FileSelectTest, HandsBackTheWholeRealName) {
   Run();
   EXPECT_EQ(code, 0);
   EXPECT_EQ(fileName, "a_very_long_lesson_name.vo2");
-  EXPECT_EQ(At(7, 19, 14), "a_very_long_  ");
+  EXPECT_EQ(At(7, 19, 14), "a_ve~ame.vo2  ");
+}
+
+// Names alike at the start differ at their end, which a long name keeps.
+TEST(FileSelectEntryTextTest, LongNamesShowStartTildeAndEnd) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Vokabeln-Teil-1.vo2", "Voka~l-1.vo2"},
+      {"Vokabeln-Teil-2.vo2", "Voka~l-2.vo2"},
+      {"LEKTION12345", "LEKTION12345"},        // 12 columns: as it is
+      {"ABCDEFGHI.VO2", "ABCD~GHI.VO2"},
+      {"Vokabelliste-zwei", "Vokabe~-zwei"},   // no extension
+      {"notes.backup-2024", "notes.~-2024"},   // a long extension is part of the name
+      {"lektion.kapitel.vo2", "lekt~tel.vo2"},
+  };
+  for (const auto& [name, shown] : cases) {
+    platform::DirEntry file{name, 1, 2024, 1, 2, 3, 4};
+    EXPECT_EQ(FileSelectEntryText(file).substr(0, 14), shown + std::string(14 - shown.size(), ' ')) << name;
+  }
 }
 
 TEST_F(FileSelectTest, NoMatchingFileIsReported) {

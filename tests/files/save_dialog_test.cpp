@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -10,9 +12,11 @@
 #include "framework/variables/vars.h"
 #include "platform/cp437.h"
 #include "tests/files/lesson_files_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
+using testing_support::FileSizeLimit;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
@@ -22,25 +26,6 @@ class SaveDialogTest : public LessonFilesTest {
   void Save() { SaveVocabularyFile(status); }
 };
 
-// Writes beyond limit bytes fail for the time of the scope, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit r = old_;
-    r.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &r);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit old_{};
-  void (*previous_)(int) = nullptr;
-};
 
 TEST_F(SaveDialogTest, SavesUnderTheUpperCasedNameAndMarksTheLessonSaved) {
   MakeChangedLesson(2);
@@ -55,6 +40,18 @@ TEST_F(SaveDialogTest, SavesUnderTheUpperCasedNameAndMarksTheLessonSaved) {
   EXPECT_EQ(gLesson.LessonName, "lektion");
   EXPECT_FALSE(LessonNeedsSaving());
   EXPECT_TRUE(Shows("Bitte warten!")) << Screen();
+}
+
+TEST_F(SaveDialogTest, TheWaitBoxReachesTheTerminalBeforeTheFileIsWritten) {
+  MakeChangedLesson(2);
+  TypeSaveName("lektion");
+  bool shownBeforeWriting = false;
+  console.onPresent = [&](const platform::TextPage&) {
+    if (Shows("Bitte warten!") && DirectoryNames().empty()) shownBeforeWriting = true;
+  };
+  Save();
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(shownBeforeWriting);
 }
 
 TEST_F(SaveDialogTest, OffersTheLessonNameAndEscCancels) {
@@ -210,6 +207,110 @@ TEST_F(SaveDialogTest, AFailedWriteKeepsTheOldFile) {
     }
     EXPECT_TRUE(Shows("Fehler aufgetreten"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct stat StatOf(const char* path) {
+  struct stat st {};
+  EXPECT_EQ(lstat(path, &st), 0) << path;
+  return st;
+}
+
+// A link keeps pointing at the lesson, which gets the new content in its own
+// directory; a file with a second name is written in place, so both names
+// still show the same file.
+TEST_F(SaveDialogTest, SavesThroughALinkAndIntoAFileWithSeveralNames) {
+  std::filesystem::create_directory("real");
+  WriteFile("real/ZIEL.VO2", "old");
+  std::filesystem::create_symlink("real/ZIEL.VO2", "LINK.VO2");
+  WriteFile("EINS.VO2", "old");
+  std::filesystem::create_hard_link("EINS.VO2", "ZWEI.VO2");
+  MakeChangedLesson(2);
+  const std::size_t size = 317u + 2 * 70;
+  for (const char* name : {"LINK", "EINS"}) {
+    SCOPED_TRACE(name);
+    TypeSaveName(name);
+    console.Type("J");
+    Save();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+  EXPECT_TRUE(S_ISLNK(StatOf("LINK.VO2").st_mode));
+  EXPECT_EQ(ReadFile("real/ZIEL.VO2").size(), size);
+  EXPECT_EQ(StatOf("EINS.VO2").st_ino, StatOf("ZWEI.VO2").st_ino);
+  EXPECT_EQ(StatOf("EINS.VO2").st_nlink, 2u);
+  EXPECT_EQ(ReadFile("ZWEI.VO2").size(), size);
+  EXPECT_EQ(DirectoryNames(), (std::vector<std::string>{"EINS.VO2", "LINK.VO2", "ZWEI.VO2", "real"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("real"), {}), 1);
+}
+
+// Written in place, a failed write has cut the old content off: the message
+// says so instead of promising an unchanged file.
+TEST_F(SaveDialogTest, AFailedWriteInPlaceSaysTheFileIsDamaged) {
+  WriteFile("EINS.VO2", std::string(500, 'o'));
+  std::filesystem::create_hard_link("EINS.VO2", "ZWEI.VO2");
+  MakeChangedLesson(20);
+  TypeSaveName("EINS");
+  console.Type("J");
+  console.Type("x");
+  {
+    FileSizeLimit limit(1000);
+    Save();
+  }
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_TRUE(Shows("wurde fehlerhaft überschrieben.")) << Screen();
+  EXPECT_TRUE(Shows("ursprüngliche Datei vermutlich")) << Screen();
+  EXPECT_TRUE(LessonNeedsSaving());
+  EXPECT_EQ(ReadFile("ZWEI.VO2").size(), 1000u);
+}
+
+// Only a user who may give files away can keep a foreign owner.
+TEST_F(SaveDialogTest, AReplacedFileKeepsItsOwnerGroupAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+  WriteFile("ALT.VO2", "old");
+  ASSERT_EQ(chown("ALT.VO2", 65534, 65534), 0);
+  ASSERT_EQ(chmod("ALT.VO2", 0640), 0);
+  MakeChangedLesson(1);
+  TypeSaveName("ALT");
+  console.Type("J");
+  Save();
+  EXPECT_EQ(status, 0);
+  struct stat st = StatOf("ALT.VO2");
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(st.st_size, 317 + 70);
+}
+
+}  // namespace
+
+namespace {
+
+// A user who may write the file but not its folder: the file is written in
+// place. Run as another user in a child process, since root may write any folder.
+TEST_F(SaveDialogTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chmod(".", 0755), 0);  // root's folder: others may enter, not write
+  WriteFile("ALT.VO2", "old");
+  ASSERT_EQ(chown("ALT.VO2", kNobody, kNobody), 0);
+  const ino_t inode = StatOf("ALT.VO2").st_ino;
+  MakeChangedLesson(2);
+  EXPECT_EXIT(
+      {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::_Exit(2);
+        std::int16_t written = -1;
+        WriteVocabularyFile("ALT.VO2", written);
+        std::_Exit(written == 0 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(StatOf("ALT.VO2").st_ino, inode);
+  EXPECT_EQ(ReadFile("ALT.VO2").size(), 317u + 2 * 70);
+  EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"ALT.VO2"});
 }
 
 }  // namespace

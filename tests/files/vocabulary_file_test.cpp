@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/lesson.h"
 #include "framework/core/display.h"
 #include "framework/core/text.h"
@@ -104,6 +106,44 @@ TEST_F(VocabularyFileTest, LoadingWindowShowsTheLessonInformation) {
   EXPECT_TRUE(Shows(" Erstellt am 03.04.25 "));
   EXPECT_TRUE(Shows(" Verwendung  Übungen für Kapitel 3"));
   EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+// Nothing waits for a key while the entries load, so the window is sent to
+// the terminal on its own before they do.
+TEST_F(VocabularyFileTest, LoadingWindowReachesTheTerminalBeforeTheEntriesLoad) {
+  WriteFile("TEST.VO2", SampleFile().Bytes());
+  int shownBeforeLoading = 0;
+  console.onPresent = [&](const platform::TextPage&) {
+    if (Shows(" Lade Datei TEST.VO2... ") && gLesson.VocCount == 0) ++shownBeforeLoading;
+  };
+  std::int16_t status = 99;
+  ReadVocabularyFile("TEST.VO2", status);
+  ASSERT_EQ(status, 0);
+  EXPECT_GT(gLesson.VocCount, 0);
+  EXPECT_EQ(shownBeforeLoading, 1);
+}
+
+// The records are read only once the window is on the terminal: a file that
+// grows at that moment is loaded with every record it has then.
+TEST_F(VocabularyFileTest, RecordsAreReadAfterTheLoadingWindowIsShown) {
+  HandFile before = SampleFile();
+  before.entries.resize(1);
+  WriteFile("TEST.VO2", before.Bytes());
+  console.onPresent = [&](const platform::TextPage&) {
+    if (Shows(" Lade Datei TEST.VO2... ")) WriteFile("TEST.VO2", SampleFile().Bytes());
+  };
+  std::int16_t status = 99;
+  ReadVocabularyFile("TEST.VO2", status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(gLesson.VocCount, 3);
+
+  // Gone by then: nothing is loaded, as from any unusable file.
+  console.onPresent = [&](const platform::TextPage&) {
+    if (Shows(" Lade Datei TEST.VO2... ")) std::filesystem::remove("TEST.VO2");
+  };
+  ReadVocabularyFile("TEST.VO2", status);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(gLesson.VocCount, 0);
 }
 
 TEST_F(VocabularyFileTest, EmptyLessonIsTheHeaderAlone) {

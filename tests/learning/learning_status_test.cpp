@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/learning/learning_status.h"
 #include "tests/learning/learning_fixture.h"
@@ -32,6 +33,18 @@ TEST_F(LearningStatus, CountsEachBoxPerDirection) {
   EXPECT_EQ(console.AttrAt(6, 0), 0x07);   // "Liste Text"
   EXPECT_EQ(console.AttrAt(16, 0), 0x0A);
   EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST_F(LearningStatus, TheWaitBoxReachesTheTerminalBeforeCounting) {
+  AddPair("a\\b", 2, 2);
+  std::vector<std::string> presented;
+  console.onPresent = [&](const platform::TextPage&) { presented.push_back(Screen()); };
+  console.Key(' ');
+  ShowLearningStatus();
+  ASSERT_GE(presented.size(), 2u);  // the wait box, then the counts at the key wait
+  EXPECT_NE(presented.front().find("Lernstand ermitteln:"), std::string::npos) << presented.front();
+  EXPECT_NE(presented.front().find("Bitte warten!"), std::string::npos) << presented.front();
+  EXPECT_NE(presented.back().find("Neue Vokabeln"), std::string::npos) << presented.back();
 }
 
 // Boxes from a lesson made elsewhere are left out of the counts.

@@ -60,6 +60,18 @@ TEST_F(SortTest, ByLanguageOneWithUmlautsAfterZAndWordsUnderTheirParenthesis) {
   EXPECT_TRUE(Shows("Bitte warten!")) << Screen();
 }
 
+TEST_F(SortTest, TheWaitBoxReachesTheTerminalBeforeSorting) {
+  Load({"zebra\\Zebra", "apfel\\Apfel"});
+  std::vector<std::vector<std::string>> orderWhileWaiting;
+  console.onPresent = [&](const platform::TextPage&) {
+    if (Shows("Bitte warten!")) orderWhileWaiting.push_back(Texts());
+  };
+  console.Type("1");
+  SortMenu();
+  EXPECT_EQ(orderWhileWaiting, (std::vector<std::vector<std::string>>{{"zebra\\Zebra", "apfel\\Apfel"}}));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"apfel\\Apfel", "zebra\\Zebra"}));
+}
+
 TEST_F(SortTest, EqualFirstMeaningsAreOrderedByTheSecond) {
   Load({"APPLE\\x", "apple\\Apfelbaum", "Apple\\Apfel"});
   SortEntries();

@@ -5,6 +5,7 @@
 #include "framework/core/text.h"
 #include "platform/errors.h"
 #include "tests/masks/mask_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ struct EditCase {
   const char* before;
   std::vector<K> keys;
   const char* after;
+  friend void PrintTo(const EditCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class EditKeysTest : public LineEditorTest, public ::testing::WithParamInterface<EditCase> {};
@@ -73,11 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Ctrl+Y clears the field", "abcde", {Ext(77), Ext(77), {25}, {'X'}}, "X    "},
         EditCase{"Alt+P has the scan code of Ctrl+Y", "abcde", {Ext(25)}, "     "},
         EditCase{"Left moves back", "abcde", {Ext(77), Ext(77), Ext(75), {'X'}}, "aXbcd"},
-        EditCase{"other keys are ignored", "abc", {{1}, Ext(82), Ext(30), {'X'}}, "Xab"}));
+        EditCase{"other keys are ignored", "abc", {{1}, Ext(82), Ext(30), {'X'}}, "Xab"}),
+    testing_support::CaseName());
 
 struct EndingCase {
   K k;
   int code;
+  friend void PrintTo(const EndingCase& c, std::ostream* os) {
+    *os << (c.k.extended ? "extended " : "key ") << c.k.code;
+  }
 };
 
 class EndingKeyTest : public LineEditorTest, public ::testing::WithParamInterface<EndingCase> {};
@@ -95,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{Ext(73), 73}, EndingCase{Ext(81), 81}, EndingCase{Ext(59), 59},
                       EndingCase{Ext(68), 68}, EndingCase{Ext(84), 84}, EndingCase{Ext(93), 93},
                       EndingCase{Ext(94), 94}, EndingCase{Ext(103), 103}, EndingCase{Ext(104), 104},
-                      EndingCase{Ext(113), 113}));
+                      EndingCase{Ext(113), 113}),
+    testing_support::CaseName());
 
 TEST_F(LineEditorTest, LeftAtTheFirstAndRightAtTheLastPositionEndTheEdit) {
   int key = 0;

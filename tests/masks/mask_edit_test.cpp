@@ -6,6 +6,7 @@
 #include "framework/core/keyboard.h"
 #include "framework/core/text.h"
 #include "tests/masks/mask_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct FourFieldCase {
   const char* c;
   const char* d;
   int status;
+  friend void PrintTo(const FourFieldCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class FourFieldTest : public MaskEditTest, public ::testing::WithParamInterface<FourFieldCase> {};
@@ -69,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         FourFieldCase{"a function key edits the same field again", {{'1'}, Ext(59), {'2'}, {27}}, "21", "", 27},
         FourFieldCase{"Right at the last position acts as Tab",
                       {Ext(77), Ext(77), Ext(77), Ext(77), Ext(77), {'d'}, {13}}, "", "d", 13},
-        FourFieldCase{"Left at the first position acts as Shift+Tab", {{13}, Ext(75), {'c'}, {27}}, "c", "", 27}));
+        FourFieldCase{"Left at the first position acts as Shift+Tab", {{13}, Ext(75), {'c'}, {27}}, "c", "", 27}),
+    testing_support::CaseName());
 
 TEST_F(MaskEditTest, StartFieldErrors) {
   OpenFourFields();
@@ -110,6 +113,7 @@ struct ColumnCase {
   int start;
   int key;
   const char* target;
+  friend void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ColumnRuleTest : public MaskEditTest, public ::testing::WithParamInterface<ColumnCase> {};
@@ -145,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {Spaces(9) + "|f_a]", Spaces(9) + "|@f_b]", kCol5 + "|f_c]" + kTo30 + "|f_d]"}, 1, 80, "f_d"},
         ColumnCase{"down stays on the last line", {"|f_a]", "|f_b] |f_c]"}, 3, 80, "f_c"},
         ColumnCase{"up to the line above",
-                   {kCol5 + "|f_b]", kCol5 + "|f_c]"}, 2, 72, "f_b"}));
+                   {kCol5 + "|f_b]", kCol5 + "|f_c]"}, 2, 72, "f_b"}),
+    testing_support::CaseName());
 
 TEST_F(MaskEditTest, TitleFieldsAreNumberedFirst) {
   mask().Open(0, 0, 0, "|f_a]");

@@ -2,6 +2,7 @@
 
 #include "framework/core/text.h"
 #include "tests/masks/mask_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ struct TemplateErrorCase {
   const char* line;
   int status;
   const char* detail;
+  friend void PrintTo(const TemplateErrorCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.line)); }
 };
 
 class TemplateErrorTest : public MaskTest, public ::testing::WithParamInterface<TemplateErrorCase> {};
@@ -40,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TemplateErrorCase{"|edit_s32[4]", -207, "edit_s32:4"},
                       TemplateErrorCase{"|edit_s1[7]", -207, "edit_s1:7"},
                       TemplateErrorCase{"|@x,edit_n4]", -208, "x,edit_n4"},
-                      TemplateErrorCase{"|@3,nosuch]", -205, "nosuch"}));
+                      TemplateErrorCase{"|@3,nosuch]", -205, "nosuch"}),
+    testing_support::CaseName());
 
 using TemplateTest = MaskTest;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 namespace platform {
 namespace {
 
@@ -24,6 +26,7 @@ struct Case {
   const char* what;
   std::string bytes;
   std::string keys;
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 };
 
 class SequenceTest : public ::testing::TestWithParam<Case> {};
@@ -48,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ctrl right rxvt", "\x1bOc", Ext(116)}, Case{"alt up", "\x1b[1;3A", Ext(152)},
                       Case{"ctrl page down", "\x1b[6;5~", Ext(118)}, Case{"alt delete", "\x1b[3;3~", Ext(163)},
                       Case{"shift delete rxvt", "\x1b[3$", Ext(83)}, Case{"shift home rxvt", "\x1b[7$", Ext(71)},
-                      Case{"shift end rxvt, then a key", "\x1b[8$a", Ext(79) + "a"}));
+                      Case{"shift end rxvt, then a key", "\x1b[8$a", Ext(79) + "a"}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     FunctionKeys, SequenceTest,
@@ -64,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ctrl F1 rxvt", "\x1b[11^", Ext(94)}, Case{"ctrl F10", "\x1b[21;5~", Ext(103)},
                       Case{"alt F1", "\x1b[1;3P", Ext(104)}, Case{"alt F10", "\x1b[21;3~", Ext(113)},
                       Case{"alt wins over ctrl", "\x1b[21;7~", Ext(113)},
-                      Case{"shift F11 rxvt", "\x1b[23$", Ext(135)}));
+                      Case{"shift F11 rxvt", "\x1b[23$", Ext(135)}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     OrdinaryKeys, SequenceTest,
@@ -78,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"section sign", "§", "\x15"}, Case{"no code page character", "€x", "x"},
                       Case{"broken utf-8 is dropped", "\xc3(", "("},
                       Case{"keys in a row", "a\x1b[Ab\x1bOB", "a" + Ext(72) + "b" + Ext(80)},
-                      Case{"keypad enter", "\x1bOM", "\r"}, Case{"keypad digit", "\x1bOp", "0"}));
+                      Case{"keypad enter", "\x1bOM", "\r"}, Case{"keypad digit", "\x1bOp", "0"}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     AltKeys, SequenceTest,
@@ -90,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"esc esc", "\x1b\x1b", "\x1b\x1b"},
                       Case{"esc before alt a", "\x1b\x1b" "a", "\x1b" + Ext(30)},
                       Case{"alt up rxvt", "\x1b\x1b[A", Ext(152)}, Case{"alt right rxvt ss3", "\x1b\x1bOC", Ext(157)},
-                      Case{"alt F1 rxvt", "\x1b\x1b[11~", Ext(104)}, Case{"alt F2 linux", "\x1b\x1b[[B", Ext(105)}));
+                      Case{"alt F1 rxvt", "\x1b\x1b[11~", Ext(104)}, Case{"alt F2 linux", "\x1b\x1b[[B", Ext(105)}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     KittyAndModifyOtherKeys, SequenceTest,
@@ -99,13 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"alt p", "\x1b[112;3u", Ext(25)}, Case{"shift tab", "\x1b[9;2u", Ext(15)},
                       Case{"keypad zero", "\x1b[57399u", "0"}, Case{"keypad up", "\x1b[57419u", Ext(72)},
                       Case{"with event type", "\x1b[97:97;5:1u", "\x01"},
-                      Case{"modifyOtherKeys ctrl y", "\x1b[27;5;121~", "\x19"}));
+                      Case{"modifyOtherKeys ctrl y", "\x1b[27;5;121~", "\x19"}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     NotKeys, SequenceTest,
     ::testing::Values(Case{"focus in", "\x1b[I", ""}, Case{"paste start", "\x1b[200~", ""},
                       Case{"kitty answer", "\x1b[?1u", ""}, Case{"device attributes", "\x1b[?62;22c", ""},
-                      Case{"broken csi keeps the rest", "\x1b[1\x01", "\x01"}));
+                      Case{"broken csi keeps the rest", "\x1b[1\x01", "\x01"}),
+    testing_support::CaseName());
 
 TEST(KeyDecoder, SequenceSplitOverReadsIsOneKey) {
   KeyDecoder d;
@@ -157,9 +166,47 @@ TEST(KeyDecoder, KeyAfterTheDelayDoesNotJoinAWaitingEsc) {
 TEST(KeyDecoder, IncompleteUtf8IsDroppedAfterTheDelay) {
   KeyDecoder d;
   d.Feed("\xe2\x82", t0);
+  EXPECT_EQ(d.TakeRejected(), 0);  // the rest may still come
   EXPECT_EQ(d.Expire(t0 + 25ms), "");
+  EXPECT_GT(d.TakeRejected(), 0);  // never came: the console beeps
   EXPECT_FALSE(d.Deadline());
   EXPECT_EQ(d.Feed("x", t0 + 30ms), "x");
+  EXPECT_EQ(d.TakeRejected(), 0);
+}
+
+// Characters come in through the code set of the locale; one the code page
+// does not have gives no key but is counted, so that the console beeps.
+TEST(KeyDecoder, TypedCharactersBecomeCp437OrAreCountedAsRejected) {
+  struct Case {
+    const char* what;
+    CodeSet set;
+    std::string bytes;
+    std::string keys;
+    int rejected;
+  } cases[] = {
+      {"Latin-1 a umlaut", CodeSet::kLatin1, "H\xE4uschen", "H\x84uschen", 0},
+      {"Latin-1 capital O umlaut and sharp s", CodeSet::kLatin1, "\xD6\xDF", "\x99\xE1", 0},
+      {"Latin-1 currency sign", CodeSet::kLatin1, "a\xA4" "b", "ab", 1},
+      {"Latin-1 C1 control", CodeSet::kLatin1, "\x85", "", 1},
+      {"UTF-8 bytes read as Latin-1", CodeSet::kLatin1, "\xC3\xA4", "", 2},
+      {"keys around a Latin-1 letter", CodeSet::kLatin1, "\x1b[A\xFC\r", Ext(72) + "\x81\r", 0},
+      {"Latin-9 o umlaut", CodeSet::kLatin9, "\xF6", "\x94", 0},
+      {"Latin-9 euro", CodeSet::kLatin9, "\xA4", "", 1},
+      {"ASCII: any byte above 7Fh", CodeSet::kAscii, "\xE4x", "x", 1},
+      {"UTF-8 a umlaut", CodeSet::kUtf8, "ä", "\x84", 0},
+      {"UTF-8 euro", CodeSet::kUtf8, "€", "", 1},
+      {"UTF-8 start without its end", CodeSet::kUtf8, "\xC3x", "x", 1},
+      {"UTF-8 continuation byte alone", CodeSet::kUtf8, "\xA4", "", 1},
+      {"kitty: a character without a code", CodeSet::kUtf8, "\x1b[8364u", "", 1},
+      {"kitty: F13 is a key, not a character", CodeSet::kUtf8, "\x1b[57376u", "", 0},
+      {"Alt with a letter the code page lacks is no typing", CodeSet::kUtf8, "\x1b[8364;3u", "", 0},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder d(kDefaultEscDelay, c.set);
+    std::string keys = d.Feed(c.bytes, t0) + d.Expire(t0 + 1s);
+    EXPECT_EQ(keys, c.keys) << c.what;
+    EXPECT_EQ(d.TakeRejected(), c.rejected) << c.what;
+  }
 }
 
 TEST(KeyDecoder, EscDelayFollowsTheEnvironmentValue) {

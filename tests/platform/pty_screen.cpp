@@ -7,6 +7,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,7 +62,8 @@ CellColor ColorOf(const VTermColor& color, bool isDefault) {
 
 }  // namespace
 
-VirtualScreen::VirtualScreen(int rows, int columns) : rows_(rows), columns_(columns) {
+VirtualScreen::VirtualScreen(int rows, int columns, bool latin1)
+    : rows_(rows), columns_(columns), latin1_(latin1) {
   vt_ = vterm_new(rows, columns);
   vterm_set_utf8(vt_, 1);
   vterm_output_set_callback(vt_, &VirtualScreenCallbacks::OnOutput, this);
@@ -74,7 +76,14 @@ VirtualScreen::VirtualScreen(int rows, int columns) : rows_(rows), columns_(colu
 VirtualScreen::~VirtualScreen() { vterm_free(vt_); }
 
 void VirtualScreen::Feed(std::string_view bytes) {
-  vterm_input_write(vt_, bytes.data(), bytes.size());
+  if (latin1_) {
+    // The emulator reads UTF-8; a Latin-1 byte is the code point of its value.
+    std::string utf8;
+    for (unsigned char b : bytes) platform::AppendUtf8(utf8, b);
+    vterm_input_write(vt_, utf8.data(), utf8.size());
+  } else {
+    vterm_input_write(vt_, bytes.data(), bytes.size());
+  }
   vterm_screen_flush_damage(screen_);
 }
 
@@ -122,18 +131,20 @@ std::string VirtualScreen::TakeReplies() {
   return s;
 }
 
-PtyScreen::PtyScreen(const PtyOptions& options) : screen_(options.rows, options.columns) {
+PtyScreen::PtyScreen(const PtyOptions& options) : screen_(options.rows, options.columns, options.latin1) {
   if (options.argv.empty()) throw std::runtime_error("no program to start");
   // Everything the child needs is built before the fork.
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string_view v(*e);
     if (v.starts_with("TERM=") || v.starts_with("NO_COLOR=") || v.starts_with("COLORTERM=") ||
-        v.starts_with("ESCDELAY="))
+        v.starts_with("ESCDELAY=") || v.starts_with("LANG=") || v.starts_with("LC_ALL=") ||
+        v.starts_with("LC_CTYPE="))
       continue;
     env.emplace_back(v);
   }
   env.emplace_back("TERM=xterm-256color");
+  env.emplace_back("LANG=C.UTF-8");
   for (const std::string& change : options.env) {
     std::string name = change.substr(0, change.find('='));
     std::erase_if(env, [&](const std::string& e) { return e.compare(0, name.size() + 1, name + "=") == 0; });
@@ -152,6 +163,12 @@ PtyScreen::PtyScreen(const PtyOptions& options) : screen_(options.rows, options.
   if (pid_ < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
   if (pid_ == 0) {
     if (!options.workingDir.empty() && chdir(options.workingDir.c_str()) != 0) _exit(126);
+    if (options.fileSizeLimit > 0) {
+      rlimit limit{};
+      if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+      limit.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit);
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -235,6 +252,12 @@ void PtyScreen::Resize(int rows, int columns) {
 
 void PtyScreen::Signal(int sig) {
   if (!exit_) kill(pid_, sig);
+}
+
+void PtyScreen::CloseTerminal() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+  closed_ = true;
 }
 
 termios PtyScreen::Modes() const {

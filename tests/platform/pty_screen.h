@@ -33,10 +33,11 @@ struct CellColor {
   int red = 0, green = 0, blue = 0;  // when set as 24-bit colour
 };
 
-// A terminal emulator fed with bytes.
+// A terminal emulator fed with bytes: UTF-8, or for a Latin-1 terminal each
+// byte one character.
 class VirtualScreen {
  public:
-  VirtualScreen(int rows, int columns);
+  VirtualScreen(int rows, int columns, bool latin1 = false);
   ~VirtualScreen();
   VirtualScreen(const VirtualScreen&) = delete;
   VirtualScreen& operator=(const VirtualScreen&) = delete;
@@ -67,6 +68,7 @@ class VirtualScreen {
   VTermScreen* screen_ = nullptr;
   int rows_;
   int columns_;
+  bool latin1_;
   bool cursorVisible_ = true;
   bool altScreen_ = false;
   std::string replies_;
@@ -75,12 +77,16 @@ class VirtualScreen {
 struct PtyOptions {
   std::vector<std::string> argv;  // argv[0] is the program's path
   // "NAME=value" to set, "NAME" to remove. The program gets this process's
-  // environment with TERM=xterm-256color and without NO_COLOR, COLORTERM and
-  // ESCDELAY, and then these changes.
+  // environment with TERM=xterm-256color, LANG=C.UTF-8 (the emulator's code
+  // set) and without NO_COLOR, COLORTERM, ESCDELAY, LC_ALL and LC_CTYPE, and
+  // then these changes.
   std::vector<std::string> env;
   std::string workingDir;  // empty: this process's
   int rows = 25;
   int columns = 80;
+  bool latin1 = false;  // the emulated terminal speaks Latin-1 instead of UTF-8
+  // A file-size limit in bytes (RLIMIT_FSIZE) for the program only; 0: none.
+  long fileSizeLimit = 0;
 };
 
 class PtyScreen {
@@ -111,6 +117,9 @@ class PtyScreen {
   // Changes the terminal's size (the program gets SIGWINCH).
   void Resize(int rows, int columns);
   void Signal(int sig);
+  // Closes the terminal, as its window is closed: the program's reads end
+  // and it gets SIGHUP. Nothing more can be sent or read.
+  void CloseTerminal();
   pid_t Pid() const { return pid_; }
   // The terminal's modes as they are now.
   termios Modes() const;

@@ -1,5 +1,6 @@
 #include "tests/platform/sample_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/cp437.h"
@@ -45,6 +46,28 @@ platform::TextPage ScreenOfWindows() {
   std::string status = "Lektion: LEKTION.VO2   Vokabeln: 120   Speicher frei: 512000 Bytes"_cp;
   for (int c = 0; c < kColumns; ++c)
     Set(page, 24, c, c < static_cast<int>(status.size()) ? status[c] : ' ', 0x30);
+  return page;
+}
+
+platform::TextPage ScreenOfText(int first) {
+  using platform::kColumns;
+  platform::TextPage page;
+  for (int c = 0; c < kColumns; ++c) Set(page, 0, c, ' ', 0x70);
+  std::string title = "Bedienungsanleitung"_cp;
+  for (std::size_t i = 0; i < title.size(); ++i) Set(page, 0, 2 + static_cast<int>(i), title[i], 0x70);
+  for (int r = 1; r <= 23; ++r) {
+    for (int c = 0; c < kColumns; ++c) Set(page, r, c, ' ', 0x1F);
+    Set(page, r, 0, 0xB3, 0x1F);
+    Set(page, r, kColumns - 1, 0xB3, 0x1F);
+    int line = first + r - 1;
+    if (line % 7 == 3) continue;  // an empty line between paragraphs
+    std::string text = "Zeile " + std::to_string(line) + ": Die Vokabeln werden in fünf Fächern gelernt."_cp;
+    int length = std::min<int>(static_cast<int>(text.size()) + line % 13, kColumns - 4);
+    for (int i = 0; i < length; ++i)
+      Set(page, r, 2 + i, i < static_cast<int>(text.size()) ? text[i] : '.', line % 5 == 0 ? 0x1E : 0x1F);
+  }
+  std::string keys = " Bild, Pos1, Ende, Esc: zurück"_cp;
+  for (int c = 0; c < kColumns; ++c) Set(page, 24, c, c < static_cast<int>(keys.size()) ? keys[c] : ' ', 0x30);
   return page;
 }
 

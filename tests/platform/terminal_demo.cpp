@@ -4,9 +4,11 @@
 // --before prints TEXT and waits for one key before anything is drawn.
 // Keys: q ends, X throws an exception nobody catches, S overflows the stack,
 // c shows the cursor, p shows a red picture until the next key.
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -85,6 +87,9 @@ int Run(int argc, char** argv) {
     if (!logPath.empty()) std::ofstream(logPath, std::ios::app) << KeyText(first, second) << '\n';
     if (picture) {
       console.EndPicture();
+      // A pause before the next frame, in which ending the picture must not
+      // have drawn anything itself.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       picture = false;
       continue;
     }
@@ -92,6 +97,16 @@ int Run(int argc, char** argv) {
     if (first == 'X') throw std::runtime_error("a fault nobody catches");
     if (first == 'S') count += Deep(0);
     if (first == 'c') console.SetCursorShape(6, 7);
+    if (first == 'l') {
+      // Output that goes on for a while with key polls between, as a list's:
+      // row 8 all in one digit, 100 times over.
+      for (int i = 0; i < 100; ++i) {
+        Put(console, 8, 0, std::string(platform::kColumns, static_cast<char>('0' + i % 10)), 0x1F);
+        console.CharWaiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      Put(console, 9, 0, "Ende der Ausgabe", 0x1F);
+    }
     if (first == 'p' && console.CanShowPicture()) {
       console.BeginPicture(red.data(), palette.data());
       picture = true;

@@ -28,11 +28,13 @@ class SplashTest : public FrameworkTest {
   }
 
   // A program file: kLead bytes, then a picture of one colour index whose
-  // palette entry is red, cut to the given number of picture bytes.
-  static std::string ProgramFile(std::size_t pictureBytes = kSplashBlockBytes) {
+  // palette entry is red, cut to the given number of picture bytes; with
+  // badValueAt, that palette byte is 64, no colour value.
+  static std::string ProgramFile(std::size_t pictureBytes = kSplashBlockBytes, int badValueAt = -1) {
     std::string pixels(kSplashPixelBytes, '\x07');
     std::string palette(kSplashPaletteBytes, '\x00');
     palette[3 * 7] = 63;
+    if (badValueAt >= 0) palette[badValueAt] = 64;
     return (std::string(kLead, 'P') + pixels + palette).substr(0, kLead + pictureBytes);
   }
 };
@@ -70,16 +72,19 @@ TEST_F(SplashTest, NothingIsShownWhenThePictureCannotBeShownOrReadWhole) {
     bool canShow;
     std::size_t pictureBytes;  // of the picture present in the file
     std::int32_t offset;
+    int badValueAt = -1;  // a palette byte above 63
   } cases[] = {
       {"no picture display", false, kSplashBlockBytes, kLead},
       {"read error in the palette part", true, kSplashPixelBytes + 100, kLead},
       {"read error in the pixels", true, 30000, kLead},
       {"too small a file", true, 0, kLead - kSplashBlockBytes},
       {"offset beyond the end", true, kSplashBlockBytes, kLead + 1},
+      {"value 64 in the first entry", true, kSplashBlockBytes, kLead, 0},
+      {"value 64 in the last entry", true, kSplashBlockBytes, kLead, kSplashPaletteBytes - 1},
   };
   for (const auto& c : cases) {
     console.canShowPicture = c.canShow;
-    WriteFile("PROG", ProgramFile(c.pictureBytes));
+    WriteFile("PROG", ProgramFile(c.pictureBytes, c.badValueAt));
     console.Type("x");
     const std::int64_t taken = console.Memory().Taken();
     ShowSplash("PROG", c.offset);

@@ -1,8 +1,14 @@
 // The real program on a pseudo-terminal, read through a terminal emulator.
+#include <locale.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
+#include "app/vocabulary_codec.h"
 #include "tests/platform/pty_screen.h"
 #include "tests/support/temp_dir.h"
 
@@ -10,12 +16,66 @@ namespace {
 
 using vt_test::PtyScreen;
 
+using vt_test::PtyOptions;
+using vt_test::VirtualScreen;
+using namespace std::chrono_literals;
+
 class TrainerE2E : public ::testing::Test {
  protected:
   testing_support::TempDir dir;
   PtyScreen Start(std::vector<std::string> args = {}, std::vector<std::string> env = {}) {
+    return PtyScreen(Options(std::move(args), std::move(env)));
+  }
+  PtyOptions Options(std::vector<std::string> args = {}, std::vector<std::string> env = {}) {
     args.insert(args.begin(), VT_TRAINER);
-    return PtyScreen({.argv = args, .env = env, .workingDir = dir.path()});
+    return {.argv = args, .env = env, .workingDir = dir.path()};
+  }
+  // Until the program writes BEL after the first `from` bytes of its output.
+  static bool BeepsAfter(PtyScreen& pty, std::size_t from) {
+    for (auto end = std::chrono::steady_clock::now() + vt_test::kDefaultTimeout;
+         std::chrono::steady_clock::now() < end;) {
+      if (pty.Output().find('\a', from) != std::string::npos) return true;
+      pty.Pump(20ms);
+    }
+    return false;
+  }
+  // Types one pair into the form of "Neue Vokabeln anfügen", from the main
+  // menu and back to it.
+  static void TypePair(PtyScreen& pty, std::string_view english, std::string_view german) {
+    pty.Send("3");
+    ASSERT_TRUE(pty.WaitForText("<1> Neue Vokabeln anf")) << pty.Screen().Text();
+    pty.Send("1");
+    ASSERT_TRUE(pty.WaitForText("Englische Bedeutung:")) << pty.Screen().Text();
+    pty.Send(std::string(english) + "\t");
+    pty.Send(std::string(german) + "\r");
+    ASSERT_TRUE(pty.WaitForText("Vokabel Speichern (J/N)?")) << pty.Screen().Text();
+    pty.Send("J");
+    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    2")) << pty.Screen().Text();
+    pty.Send("\x1b");
+    ASSERT_TRUE(pty.WaitForText("<0> Zur")) << pty.Screen().Text();
+    pty.Send("0");
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  }
+  // The first list of the lesson, from the main menu, up to its end prompt.
+  static void ShowList(PtyScreen& pty) {
+    pty.Send("4");
+    ASSERT_TRUE(pty.WaitForText("Vokabeltrainer Listen:")) << pty.Screen().Text();
+    pty.Send("1");
+    ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
+    pty.Send("\r");
+    ASSERT_TRUE(pty.WaitForText("Bitte Taste drücken für Ende.")) << pty.Screen().Text();
+  }
+  // From the end of a list back to the main menu and out, the changed lesson
+  // not saved.
+  static void QuitFromList(PtyScreen& pty) {
+    pty.Send(" ");
+    ASSERT_TRUE(pty.WaitForText("Vokabeltrainer Listen:"));
+    pty.Send("0");
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
+    pty.Send("0");
+    ASSERT_TRUE(pty.WaitForText("(J/N)")) << pty.Screen().Text();
+    pty.Send("N");
+    EXPECT_EQ(pty.WaitExit(), 0);
   }
   // The splash picture comes first on a terminal with 256 colours; a key ends it.
   void PassSplash(PtyScreen& pty) {
@@ -74,6 +134,97 @@ TEST_F(TrainerE2E, WithoutPictureSupportTheMenuComesFirst) {
   EXPECT_EQ(pty.WaitExit(), 0);
 }
 
+// A packager strips the installed program, and with it the appended picture:
+// what is left at the end is ELF data, which must not be shown as a picture.
+TEST_F(TrainerE2E, StrippedProgramStartsToTheMenuWithoutAPicture) {
+  const std::string stripped = dir.path() + "/vokabeltrainer";
+  std::filesystem::copy_file(VT_TRAINER, stripped);
+  ASSERT_EQ(std::system(("strip --strip-unneeded '" + stripped + "'").c_str()), 0);
+  const std::string bytes = testing_support::ReadFile(stripped);
+  ASSERT_GT(bytes.size(), 150000u) << "small enough that no picture would be tried";
+  const std::string tail = bytes.substr(bytes.size() - 768);
+  ASSERT_TRUE(std::any_of(tail.begin(), tail.end(), [](char c) { return static_cast<unsigned char>(c) > 63; }));
+
+  PtyScreen pty({.argv = {stripped}, .env = {}, .workingDir = dir.path()});
+  // A picture would wait for a key; the menu comes with none sent.
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  EXPECT_TRUE(pty.WaitForText("[kein Lernstoff geladen]"));
+  pty.Send("0");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+TEST_F(TrainerE2E, TwentyFourRowsLeaveOutABlankRowAndShowEveryRowWithContent) {
+  PtyScreen full = Start();
+  PassSplash(full);
+  ASSERT_TRUE(full.WaitForText("<0> Programm beenden"));
+  PtyOptions options = Options();
+  options.rows = 24;
+  PtyScreen pty(options);
+  // The first screen says once why a row is missing, on a row that is blank.
+  ASSERT_TRUE(pty.WaitForText("Eine leere Zeile ist ausgeblendet; ein Terminal von 80 x 25 Zeichen zeigt alles."))
+      << pty.Screen().Text();
+  EXPECT_EQ(pty.Screen().Row(3), full.Screen().Row(3));
+  pty.Send("x");  // no menu key: the menu stays, the notice goes
+  ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(23) == std::string(80, ' '); }))
+      << pty.Screen().Text();
+  for (int r = 0; r < 24; ++r) EXPECT_EQ(pty.Screen().Row(r), full.Screen().Row(r)) << "row " << r;
+  EXPECT_EQ(pty.Output().find("Dieses Programm braucht"), std::string::npos);
+
+  pty.Send("6");  // the manual's key line is on the last row of the page
+  ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(23).starts_with(" [ESC] Exit"); }))
+      << pty.Screen().Text();
+  EXPECT_TRUE(pty.Screen().Row(0).find("Varo Vokabeltrainer") != std::string::npos);
+  pty.Send("\x1b");
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
+
+  TypePair(pty, "house", "Haus");
+  ShowList(pty);
+  EXPECT_TRUE(pty.WaitForText("house - Haus"));
+  QuitFromList(pty);
+}
+
+TEST_F(TrainerE2E, Utf8CharacterWithoutACodePageFormBeeps) {
+  PtyScreen pty = Start({}, {"TERM=xterm"});
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  std::size_t before = pty.Output().size();
+  TypePair(pty, "€house", "Haus");
+  EXPECT_TRUE(BeepsAfter(pty, before));
+  ShowList(pty);
+  EXPECT_TRUE(pty.WaitForText("house - Haus")) << pty.Screen().Text();
+  QuitFromList(pty);
+}
+
+// A terminal in a Latin-1 locale: umlauts go out and come in as Latin-1
+// bytes, the frame through the terminal's line-drawing set, never UTF-8.
+TEST_F(TrainerE2E, Latin1LocaleDrawsAndReadsLatin1) {
+  locale_t latin1 = newlocale(LC_CTYPE_MASK, "de_DE.ISO-8859-1", static_cast<locale_t>(nullptr));
+  ASSERT_NE(latin1, static_cast<locale_t>(nullptr))
+      << "the locale de_DE.ISO-8859-1 is missing; scripts/install-deps.sh generates it";
+  freelocale(latin1);
+  PtyOptions options = Options({}, {"LANG=de_DE.ISO-8859-1"});
+  options.latin1 = true;
+  PtyScreen pty(options);
+  ASSERT_TRUE(pty.WaitForText("<5> Konfiguration ändern")) << pty.Screen().Text();
+  const std::string& out = pty.Output();
+  EXPECT_NE(out.find("Konfiguration \xE4ndern"), std::string::npos);
+  // The menu window's shadow of blocks: xterm has no solid block in its
+  // line-drawing set, so the checkerboard stands in.
+  EXPECT_NE(out.find("\x1b(0a"), std::string::npos);
+  EXPECT_EQ(pty.Screen().CellText(4, 21), "▒");
+  for (unsigned char b : out) ASSERT_TRUE(b < 0x80 || b >= 0xA0) << "a byte of UTF-8 or C1: " << int{b};
+  EXPECT_EQ(out.find("\xC3\xA4"), std::string::npos);
+
+  std::size_t before = pty.Output().size();
+  // The currency sign (A4h) has no such character in the code page.
+  TypePair(pty, "house", "\xA4H\xE4uschen");
+  EXPECT_TRUE(BeepsAfter(pty, before));
+  ShowList(pty);
+  EXPECT_TRUE(pty.WaitForText("house - Häuschen")) << pty.Screen().Text();
+  QuitFromList(pty);
+  // The shell goes on in the normal set.
+  EXPECT_GT(out.rfind("\x1b(B"), out.rfind("\x1b(0"));
+}
+
 TEST_F(TrainerE2E, CapitalIShowsTheMemoryPage) {
   PtyScreen pty = Start();
   PassSplash(pty);
@@ -85,6 +236,68 @@ TEST_F(TrainerE2E, CapitalIShowsTheMemoryPage) {
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   pty.Send("0");
   EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+TEST_F(TrainerE2E, ALessonOnTheCommandLineIsLoadedAtStart) {
+  VocabularyFileContent lesson;
+  lesson.LanguageName1 = "Englisch";
+  lesson.LanguageName2 = "Deutsch";
+  lesson.Info.autor = "Anna";
+  lesson.Entries = {VocEntry{2, 2, "house\\Haus"}, VocEntry{5, 1, "street\\Stra\xE1" "e"}};
+  std::filesystem::create_directory(dir.path() + "/sub");
+  testing_support::WriteFile(dir.path() + "/sub/LISTE.VO2", EncodeVocabularyFile(lesson));
+
+  PtyScreen pty = Start({"sub/liste.vo2"}, {"TERM=xterm"});  // the name as typed, matched without case
+  ASSERT_TRUE(pty.WaitForText("[Datei LISTE.VO2, 2 Fragen]")) << pty.Screen().Text();
+  pty.Send("1");
+  ASSERT_TRUE(pty.WaitForText("<2> Lernstand anzeigen")) << pty.Screen().Text();
+  pty.Send("2");
+  ASSERT_TRUE(pty.WaitForText("DATEI: LISTE       VOKABELN:    2")) << pty.Screen().Text();
+  EXPECT_TRUE(pty.WaitForText("[5] Sehr gut gelernt        1                            0"));
+  pty.Send("x");
+  ASSERT_TRUE(pty.WaitForText("<0> Zur")) << pty.Screen().Text();
+  pty.Send("0");
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
+  // The trainer works in the lesson's folder: saving replaces the file loaded.
+  pty.Send("22");
+  ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+  pty.Send("\r");
+  ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
+  pty.Send("J");
+  ASSERT_TRUE(pty.WaitForText("<2> Vokabeln speichern")) << pty.Screen().Text();
+  pty.Send("0");
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
+  pty.Send("0");  // nothing changed: no question
+  EXPECT_EQ(pty.WaitExit(), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/LISTE.VO2"));
+  EXPECT_EQ(testing_support::ReadFile(dir.path() + "/sub/LISTE.VO2"), EncodeVocabularyFile(lesson));
+}
+
+TEST_F(TrainerE2E, AnUnusableLessonOnTheCommandLineGetsTheLoadersMessage) {
+  testing_support::WriteFile(dir.path() + "/KAPUTT.VO2", "no lesson at all");
+  PtyScreen pty = Start({"KAPUTT.VO2"}, {"TERM=xterm"});
+  ASSERT_TRUE(pty.WaitForText("Datei nicht verwendbar.")) << pty.Screen().Text();
+  pty.Send(" ");
+  ASSERT_TRUE(pty.WaitForText("[kein Lernstoff geladen]")) << pty.Screen().Text();
+  pty.Send("0");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+TEST_F(TrainerE2E, AMissingLessonIsOneLineOnStandardErrorBeforeTheScreen) {
+  PtyScreen pty = Start({"FEHLT.VO2"});
+  EXPECT_EQ(pty.WaitExit(), 2);
+  EXPECT_EQ(pty.Output(), "vokabeltrainer: Die Vokabeldatei FEHLT.VO2 gibt es nicht.\r\n");
+  EXPECT_FALSE(pty.Screen().AltScreen());
+}
+
+TEST_F(TrainerE2E, HelpAndVersionPrintWithoutTakingTheScreen) {
+  PtyScreen version = Start({"--version"});
+  EXPECT_EQ(version.WaitExit(), 0);
+  EXPECT_EQ(version.Output(), "vokabeltrainer 1.1.0\r\n");
+  PtyScreen help = Start({"--help", "/DIAG"});
+  EXPECT_EQ(help.WaitExit(), 0);
+  EXPECT_NE(help.Output().find("LEKTION.VO2"), std::string::npos);
+  EXPECT_EQ(help.Output().find("\x1b["), std::string::npos) << "no terminal control at all";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/variables/vars.h"
+#include "tests/support/case_name.h"
 #include "tests/variables/vars_fixture.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 struct DescriptorCase {
   const char* descriptor;
   std::int16_t type, width, digits, decimals, count, total;
+  friend void PrintTo(const DescriptorCase& c, std::ostream* os) { *os << c.descriptor; }
 };
 
 class DescriptorTest : public VarsTest, public ::testing::WithParamInterface<DescriptorCase> {};
@@ -64,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptorCase{"G]", G, 11, 0, 0, 1, 11},
         DescriptorCase{"L[6]", L, 1, 0, 0, 6, 6},
         DescriptorCase{"S10[3", S, 10, 0, 0, 0, 0},
-        DescriptorCase{"S10[]", S, 10, 0, 0, 0, 0}));
+        DescriptorCase{"S10[]", S, 10, 0, 0, 0, 0}),
+    testing_support::CaseName());
 
 using DescriptorErrorTest = VarsTest;
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/startup.h"
 #include "framework/variables/vars.h"
+#include "tests/support/case_name.h"
 #include "tests/variables/vars_fixture.h"
 
 namespace {
@@ -16,6 +17,9 @@ struct FormatCase {
   const char* descriptor;
   const char* input;
   const char* stored;
+  friend void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.descriptor << " " << ::testing::PrintToString(std::string(c.input));
+  }
 };
 
 // The start day is 15.06.2024 (VarsTest).
@@ -32,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     Text, FormatTest,
     ::testing::Values(FormatCase{"S5]", "abcdefg", "abcde"}, FormatCase{"S5]", "ab", "ab   "},
                       FormatCase{"S3]", "", "   "}, FormatCase{"L]", "ja", "X"}, FormatCase{"L]", "Y", "X"},
-                      FormatCase{"L]", "n", " "}, FormatCase{"L]", " x", " "}));
+                      FormatCase{"L]", "n", " "}, FormatCase{"L]", " x", " "}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     WholeNumbers, FormatTest,
@@ -40,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"N2]", "abc", "  "}, FormatCase{"N2]", "123", "  "},
                       FormatCase{"N2]", "99", "99"}, FormatCase{"N4]", "12abc", "  12"},
                       FormatCase{"N4]", "  0042", "  42"}, FormatCase{"N10]", "2147483647", "2147483647"},
-                      FormatCase{"N12]", "1234567890", "  1234567890"}, FormatCase{"N10]", "5", "         5"}));
+                      FormatCase{"N12]", "1234567890", "  1234567890"}, FormatCase{"N10]", "5", "         5"}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Decimals, FormatTest,
@@ -50,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"K5:2]", "12.50-", "   12.50-"}, FormatCase{"K5:2]", "12.5", "   12.50 "},
                       FormatCase{"K5:2]", "-3", "    3.00-"}, FormatCase{"K5:2]", "0", "    0.00 "},
                       FormatCase{"K5:2]", "1000000", "         "}, FormatCase{"K5:2]", "-1000000", "        -"},
-                      FormatCase{"K3]", "7,6", "   8 "}));
+                      FormatCase{"K3]", "7,6", "   8 "}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, FormatTest,
@@ -58,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"H]", "\"A", " 65"}, FormatCase{"H]", "\"", "  0"},
                       FormatCase{"H]", "300", "  0"}, FormatCase{"H]", "-1", "  0"},
                       FormatCase{"H]", "   ", "   "}, FormatCase{"H]", "42", " 42"},
-                      FormatCase{"H]", "&", "  0"}));
+                      FormatCase{"H]", "&", "  0"}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, FormatTest,
@@ -72,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"T4]", "251233", "25.12.2033"}, FormatCase{"T4]", "25121999", "25.12.1999"},
                       FormatCase{"T4]", "1/2/3", "01.02.2003"}, FormatCase{"T4]", "2512", "25.12.2024"},
                       FormatCase{"T4]", "25.12", "25.12.2000"}, FormatCase{"T4]", "1.2.1875", "01.02.1875"},
-                      FormatCase{"T4]", "abc", "          "}));
+                      FormatCase{"T4]", "abc", "          "}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, FormatTest,
@@ -80,32 +89,37 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"D1]", "1234567", "         "}, FormatCase{"D1]", "2,5", "     2.50"},
                       FormatCase{"D2]", "-3.456", "    -3.46"}, FormatCase{"D3]", "1234567", " 1234567.00"},
                       FormatCase{"D3]", "0.001", "       0.00"}, FormatCase{"D4]", "x", "       0.00"},
-                      FormatCase{"D4]", "123456789", "       0.00"}));
+                      FormatCase{"D4]", "123456789", "       0.00"}),
+    testing_support::CaseName());
 
 // Beyond the range of the reals: as a number too wide for any field.
 INSTANTIATE_TEST_SUITE_P(
     Overflow, FormatTest,
     ::testing::Values(FormatCase{"D1]", "1e999", "         "}, FormatCase{"D2]", "-1e999", "     0.00"},
                       FormatCase{"D3]", "1e307", "           "}, FormatCase{"K5:2]", "-1e999", "        -"},
-                      FormatCase{"B5:2]", "1e999", "         "}, FormatCase{"B5]", "1e999", "      "}));
+                      FormatCase{"B5:2]", "1e999", "         "}, FormatCase{"B5]", "1e999", "      "}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     CheckDigits, FormatTest,
     ::testing::Values(FormatCase{"G]", "123#", "1236       "}, FormatCase{"G]", "1236", "1236       "},
                       FormatCase{"G]", "1237", "           "}, FormatCase{"G]", "12a4", "           "},
                       FormatCase{"G]", "1 2 3 #", "1236       "}, FormatCase{"G]", "#", "0          "},
-                      FormatCase{"G]", "1#2#", "           "}, FormatCase{"G]", "   ", "           "}));
+                      FormatCase{"G]", "1#2#", "           "}, FormatCase{"G]", "   ", "           "}),
+    testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Times, FormatTest,
     ::testing::Values(FormatCase{"Z1]", "7", "07"}, FormatCase{"Z2]", "9.5", "09:05"},
                       FormatCase{"Z2]", "1230", "12:30"}, FormatCase{"Z2]", "99:99", "99:99"},
                       FormatCase{"Z2]", "0", "00:00"}, FormatCase{"Z3]", "123045", "12:30:45"},
-                      FormatCase{"Z3]", "1:2", "01:02:00"}));
+                      FormatCase{"Z3]", "1:2", "01:02:00"}),
+    testing_support::CaseName());
 
 struct EmptyCase {
   const char* descriptor;
   const char* empty;
+  friend void PrintTo(const EmptyCase& c, std::ostream* os) { *os << c.descriptor; }
 };
 
 class EmptyFormTest : public VarsTest, public ::testing::WithParamInterface<EmptyCase> {};
@@ -125,10 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptyCase{"H]", "   "}, EmptyCase{"T1]", "  "}, EmptyCase{"T4]", "          "},
                       EmptyCase{"D1]", "         "}, EmptyCase{"D2]", "     0.00"},
                       EmptyCase{"D3]", "           "}, EmptyCase{"D4]", "       0.00"},
-                      EmptyCase{"G]", "           "}, EmptyCase{"L]", " "}, EmptyCase{"Z3]", "        "}));
+                      EmptyCase{"G]", "           "}, EmptyCase{"L]", " "}, EmptyCase{"Z3]", "        "}),
+    testing_support::CaseName());
 
 struct CenturyCase {
   int todayYear, yy, century;
+  friend void PrintTo(const CenturyCase& c, std::ostream* os) { *os << "in " << c.todayYear << " year " << c.yy; }
 };
 
 class CenturyTest : public FrameworkTest, public ::testing::WithParamInterface<CenturyCase> {};
@@ -147,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CenturyTest,
                          ::testing::Values(CenturyCase{2024, 33, 2000}, CenturyCase{2024, 34, 1900},
                                            CenturyCase{2024, 0, 2000}, CenturyCase{1999, 9, 2000},
                                            CenturyCase{1999, 10, 1900}, CenturyCase{1999, 99, 1900},
-                                           CenturyCase{2000, 9, 2000}, CenturyCase{2000, 10, 1900}));
+                                           CenturyCase{2000, 9, 2000}, CenturyCase{2000, 10, 1900}),
+    testing_support::CaseName());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/core/keyboard.h"
 #include "framework/viewer/show_data.h"
 #include "platform/cp437.h"
+#include "tests/support/case_name.h"
 #include "tests/support/framework_fixture.h"
 
 namespace {
@@ -86,6 +87,7 @@ struct ScrollCase {
   const char* name;
   std::vector<int> keys;  // extended scan codes
   int firstLine;          // shown in row 1
+  friend void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShowTextScrollTest : public ShowTextTest, public ::testing::WithParamInterface<ScrollCase> {};

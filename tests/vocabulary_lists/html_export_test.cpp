@@ -10,12 +10,14 @@
 #include <string>
 
 #include "framework/core/text.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 #include "tests/vocabulary_lists/lists_fixture.h"
 
 namespace {
 
 using testing_support::PathExists;
+using testing_support::FileSizeLimit;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
@@ -160,24 +162,6 @@ TEST_F(HtmlExport, OpenFailureShowsTheFileErrorBox) {
 
 // The file may grow to 1000 bytes only: the header fits, the rows do not all.
 // The failure is shown once and what was written stays on the disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
 
 TEST_F(HtmlExport, WriteFailureIsShownOnceAndTheFileStaysCutShort) {
   for (int i = 0; i < 20; ++i) AddPair("word" + std::to_string(i) + "\\Wort");

@@ -57,16 +57,41 @@ TEST_F(VocabularyLists, RecordLineInBothDirectionsWithItsColours) {
   }
 }
 
-TEST_F(VocabularyLists, ALineOfTwoFullMeaningsStaysOnOneRow) {
-  const std::string a(32, 'a'), b(32, 'b');
-  StoreEntry(VocEntry{2, 2, a + "\\" + b});
+// The line is written whole with its line end: one that reaches the last
+// column wraps there, and its line end starts another row.
+TEST_F(VocabularyLists, ALongLineWrapsOntoTheNextRowWhole) {
+  struct Case {
+    std::size_t second;
+    std::string secondRow;
+  };
+  const std::string a(32, 'a');
+  for (const Case& c : {Case{31, std::string(80, ' ')}, Case{32, "b" + std::string(79, ' ')}}) {
+    SCOPED_TRACE(c.second);
+    gLesson.VocCount = 0;
+    ResetLesson();
+    const std::string b(c.second, 'b');
+    StoreEntry(VocEntry{2, 2, a + "\\" + b});
+    StoreEntry(VocEntry{2, 2, "house\\Haus"});
+    ChooseBox("");
+    console.Key(' ');  // the end prompt
+    ShowVocabularyList(1);
+    EXPECT_EQ(console.RowUtf8(kFirstRecordRow), ("   1   2      " + a + " - " + b).substr(0, 80)) << Screen();
+    EXPECT_EQ(console.RowUtf8(kFirstRecordRow + 1), c.secondRow) << Screen();
+    EXPECT_EQ(console.RowUtf8(kFirstRecordRow + 2).substr(0, 26), "   2   2      house - Haus") << Screen();
+    EXPECT_NE(console.RowUtf8(0).find("Vokabeltrainer Vokabelliste:"), std::string::npos) << Screen();
+  }
+}
+
+// Bytes 13 and 10 from a lesson file are text here, shown as their glyphs.
+TEST_F(VocabularyLists, LineEndBytesInsideAMeaningShowAsGlyphs) {
+  StoreEntry(VocEntry{2, 2, "c\rr\\L\nF\x1b"});
   StoreEntry(VocEntry{2, 2, "house\\Haus"});
   ChooseBox("");
   console.Key(' ');  // the end prompt
   ShowVocabularyList(1);
-  EXPECT_EQ(console.RowUtf8(kFirstRecordRow), "   1   2      " + a + " - " + std::string(31, 'b')) << Screen();
+  const std::string line = "   1   2      c♪r - L◙F←" + std::string(56, ' ');  // the rest of the row blank
+  EXPECT_EQ(console.RowUtf8(kFirstRecordRow), line) << Screen();
   EXPECT_EQ(console.RowUtf8(kFirstRecordRow + 1).substr(0, 26), "   2   2      house - Haus") << Screen();
-  EXPECT_NE(console.RowUtf8(0).find("Vokabeltrainer Vokabelliste:"), std::string::npos) << Screen();
 }
 
 // The box question comes first, under the list's title.

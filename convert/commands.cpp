@@ -1,0 +1,186 @@
+#include "convert/commands.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "app/lesson.h"
+#include "app/vocabulary_codec.h"
+#include "convert/format_choice.h"
+#include "convert/lesson_rules.h"
+#include "convert/lesson_summary.h"
+#include "platform/cp437.h"
+#include "platform/dos_files.h"
+#include "platform/plain_files.h"
+
+namespace vo2 {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kRefused = 1;
+constexpr int kFailed = 2;
+
+bool IsStandardStream(const std::string& name) { return name.empty() || name == "-"; }
+
+// An existing file of this name in any case of its letters, as the trainer
+// finds its files; else the name as given. So no second file that differs only
+// in case is made beside a lesson.
+std::string ExistingPath(const std::string& path) {
+  const std::string cp437 = platform::Utf8ToCp437(path);
+  if (platform::Cp437ToUtf8(cp437) != path) return path;  // a name the trainer could not hold
+  return platform::DiskPath(cp437);
+}
+
+bool ReadWhole(const std::string& name, std::string& bytes, std::ostream& err) {
+  const std::string path = ExistingPath(name);
+  std::ifstream in(path, std::ios::binary);
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad()) {
+    err << "vo2: cannot read " << path << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  return true;
+}
+
+std::string_view DecodeProblem(DecodeStatus status) {
+  switch (status) {
+    case DecodeStatus::kNoIdentification: return "not a vocabulary file of the trainer";
+    case DecodeStatus::kHeaderCut: return "the file ends inside its header";
+    case DecodeStatus::kNegativeCount: return "the number of entries is negative";
+    case DecodeStatus::kTooManyEntries: return "more than 5000 entries";
+    case DecodeStatus::kEntriesCut: return "the file ends before its last entry";
+    case DecodeStatus::kBadEntryLength: return "an entry is longer than 65 characters";
+    case DecodeStatus::kOk: break;
+  }
+  return {};
+}
+
+bool ReadLesson(const std::string& path, VocabularyFileContent& content, std::ostream& err) {
+  std::string bytes;
+  if (!ReadWhole(path, bytes, err)) return false;
+  DecodeResult decoded = DecodeVocabularyFile(bytes);
+  if (decoded.status != DecodeStatus::kOk) {
+    err << "vo2: " << path << ": " << DecodeProblem(decoded.status) << "\n";
+    return false;
+  }
+  content = std::move(decoded.content);
+  return true;
+}
+
+// Through the trainer's replace (platform::ReplacePathContent): the file holds its
+// old content or the whole new one, except one that must be written in place.
+bool WriteFile(const std::string& name, std::string_view bytes, bool force, std::ostream& err) {
+  const std::string path = ExistingPath(name);
+  std::error_code ec;
+  if (!force && std::filesystem::exists(path, ec)) {
+    err << "vo2: " << path << " exists already; --force replaces it\n";
+    return false;
+  }
+  const platform::WriteOutcome outcome = platform::ReplacePathContent(path, bytes);
+  if (outcome == platform::WriteOutcome::kFailedUnchanged) {
+    err << "vo2: cannot write " << path << ": " << std::strerror(errno) << " (nothing written)\n";
+  } else if (outcome == platform::WriteOutcome::kFailedDamaged) {
+    err << "vo2: writing " << path << " in place failed: " << std::strerror(errno) << " (the file is damaged)\n";
+  }
+  return outcome == platform::WriteOutcome::kWritten;
+}
+
+// The lesson's name as the trainer shows it: the file name before its first dot.
+std::string LessonNameOf(const std::string& path) {
+  return BaseFileName(platform::Utf8ToCp437(std::filesystem::path(path).filename().string()));
+}
+
+}  // namespace
+
+std::string TodayShortDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%d.%m.%y", &local);
+  return text;
+}
+
+int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err) {
+  std::optional<Format> format = FormatNamed(request.format);
+  if (!request.format.empty() && !format) {
+    err << "vo2: unknown format " << request.format << "\n";
+    return kFailed;
+  }
+  if (!format) format = FormatOfExtension(request.output, true);
+  VocabularyFileContent content;
+  if (!ReadLesson(request.lesson, content, err)) return kFailed;
+  const std::string text = WriteExchange(format.value_or(Format::kTsv), ToExchangeLesson(content));
+  if (!IsStandardStream(request.output)) return WriteFile(request.output, text, request.force, err) ? kDone : kFailed;
+  out << text << std::flush;
+  if (!out) {
+    err << "vo2: cannot write the standard output\n";
+    return kFailed;
+  }
+  return kDone;
+}
+
+int RunImport(const ImportRequest& request, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::optional<Format> format = FormatNamed(request.format);
+  if (!request.format.empty() && !format) {
+    err << "vo2: unknown format " << request.format << "\n";
+    return kFailed;
+  }
+  IdentifierChoice columns;
+  if (!request.columns.empty()) {
+    const std::size_t comma = request.columns.find(',');
+    if (comma == std::string::npos) {
+      err << "vo2: --columns takes two identifier ids, as in 0,2\n";
+      return kFailed;
+    }
+    columns = std::pair{request.columns.substr(0, comma), request.columns.substr(comma + 1)};
+  }
+
+  std::string bytes;
+  const bool fromStdin = request.input == "-";
+  if (fromStdin) {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } else if (!ReadWhole(request.input, bytes, err)) {
+    return kFailed;
+  }
+  const std::string source = fromStdin ? "standard input" : request.input;
+  if (!format && !fromStdin) format = FormatOfExtension(request.input, false);
+  if (!format) format = FormatOfContent(bytes);
+
+  ReadResult read = ReadExchange(*format, bytes, columns);
+  if (read.error) {
+    err << "vo2: " << source << ":" << read.error->line << ":" << read.error->column << ": " << read.error->message
+        << "\n";
+    return kFailed;
+  }
+  if (!request.language1.empty()) read.lesson.language1 = request.language1;
+  if (!request.language2.empty()) read.lesson.language2 = request.language2;
+
+  const Conversion conversion = ToVocabularyContent(read.lesson, TodayShortDate());
+  for (const Refusal& r : conversion.refusals) err << "vo2: " << source << ": " << r.where << ": " << r.reason << "\n";
+  if (!conversion.refusals.empty() && !request.skipBad) {
+    err << "vo2: " << conversion.refusals.size() << " refused, nothing written (--skip-bad writes the rest)\n";
+    return kRefused;
+  }
+  if (!WriteFile(request.output, EncodeVocabularyFile(conversion.content), request.force, err)) return kFailed;
+  const std::size_t pairs = conversion.content.Entries.size();
+  out << request.output << ": " << pairs << (pairs == 1 ? " pair" : " pairs");
+  if (!conversion.refusals.empty()) out << ", " << conversion.refusals.size() << " refused";
+  out << "\n";
+  return kDone;
+}
+
+int RunInfo(const std::string& lesson, std::ostream& out, std::ostream& err) {
+  VocabularyFileContent content;
+  if (!ReadLesson(lesson, content, err)) return kFailed;
+  out << LessonSummary(LessonNameOf(lesson), content);
+  return kDone;
+}
+
+}  // namespace vo2

@@ -1,0 +1,53 @@
+#include "convert/csv_format.h"
+
+#include <cstddef>
+#include <strings.h>
+
+#include "convert/delimited_records.h"
+
+namespace vo2 {
+
+namespace {
+
+constexpr char kComma = ',';
+
+bool IsHeader(const Record& r) {
+  return r.fields.size() == kMostColumns && strcasecmp(r.fields[2].c_str(), "box1") == 0 &&
+         strcasecmp(r.fields[3].c_str(), "box2") == 0;
+}
+
+std::string Row(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
+  return QuotedField(a, kComma) + "," + QuotedField(b, kComma) + "," + QuotedField(c, kComma) + "," +
+         QuotedField(d, kComma) + "\r\n";
+}
+
+}  // namespace
+
+ReadResult ReadCsv(std::string_view text) {
+  ReadResult result;
+  auto read = ReadRecords(text, kComma);
+  if (auto* error = std::get_if<FormatError>(&read)) {
+    result.error = *error;
+    return result;
+  }
+  std::vector<Record>& records = std::get<std::vector<Record>>(read);
+  std::size_t first = 0;
+  if (!records.empty() && IsHeader(records[0])) {
+    result.lesson.language1 = records[0].fields[0];
+    result.lesson.language2 = records[0].fields[1];
+    first = 1;
+  }
+  for (std::size_t i = first; i < records.size(); ++i) {
+    result.lesson.pairs.push_back(
+        PairFromColumns(std::move(records[i].fields), "line " + std::to_string(records[i].line)));
+  }
+  return result;
+}
+
+std::string WriteCsv(const ExchangeLesson& lesson) {
+  std::string out = Row(lesson.language1, lesson.language2, "box1", "box2");
+  for (const ExchangePair& p : lesson.pairs) out += Row(p.meaning1, p.meaning2, p.box1, p.box2);
+  return out;
+}
+
+}  // namespace vo2

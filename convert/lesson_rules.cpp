@@ -1,0 +1,197 @@
+#include "convert/lesson_rules.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "app/lesson.h"
+#include "convert/utf8_text.h"
+#include "platform/cp437.h"
+
+namespace vo2 {
+
+namespace {
+
+constexpr std::string_view kDefaultLanguage1 = "Englische Bedeutung";
+constexpr std::string_view kDefaultLanguage2 = "Deutsche Bedeutung";
+
+constexpr char32_t kNoBreakSpace = U'\u00A0';
+constexpr unsigned char kNoBreakSpaceCode = 0xFF;
+
+// The character a CP437 byte stands for outside the screen: its glyph, but the
+// no-break space for 0xFF, which the screen shows as a blank.
+char32_t CharacterOf(unsigned char code) {
+  return code == kNoBreakSpaceCode ? kNoBreakSpace : platform::kCp437ToUnicode[code];
+}
+
+std::string Utf8OfText(std::string_view cp437) {
+  std::string out;
+  for (char b : cp437) platform::AppendUtf8(out, CharacterOf(static_cast<unsigned char>(b)));
+  return out;
+}
+
+std::string NameOf(char32_t c) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
+  if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return hex;
+  std::string glyph = "'";
+  platform::AppendUtf8(glyph, c);
+  return glyph + "' (" + hex + ")";
+}
+
+struct TextRule {
+  std::string what;  // "meaning 1", "author"
+  int maxCharacters;
+  bool meaning;      // no backslash, not empty
+};
+
+// The CP437 form of the text, or why it has none.
+std::optional<std::string> Cp437Form(std::string_view utf8, const TextRule& rule, std::string& reason) {
+  const std::u32string chars = DecodeUtf8(utf8);
+  if (rule.meaning && chars.empty()) {
+    reason = rule.what + " is empty";
+    return std::nullopt;
+  }
+  std::string out;
+  for (char32_t c : chars) {
+    // A code point has a form in the lesson when one CP437 byte stands for
+    // exactly it; the control characters have none (their bytes show as ☺, ◙
+    // and the like).
+    const int code = platform::Cp437Code(c);
+    if (code < 0 || CharacterOf(static_cast<unsigned char>(code)) != c) {
+      reason = rule.what + ": " + NameOf(c) + " has no code page 437 form";
+      return std::nullopt;
+    }
+    if (rule.meaning && c == U'\\') {
+      reason = rule.what + " holds a backslash";
+      return std::nullopt;
+    }
+    out += static_cast<char>(code);
+  }
+  if (static_cast<int>(chars.size()) > rule.maxCharacters) {
+    reason = rule.what + " is too long (" + std::to_string(chars.size()) + " characters, at most " +
+             std::to_string(rule.maxCharacters) + ")";
+    return std::nullopt;
+  }
+  return out;
+}
+
+// 1 to 5; an empty text is box 2, where new pairs start.
+std::optional<std::int16_t> BoxOf(std::string_view text, std::string_view what, std::string& reason) {
+  text = TrimBlanks(text);
+  if (text.empty()) return 2;
+  if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') return static_cast<std::int16_t>(text[0] - '0');
+  reason = std::string(what) + " is \"" + std::string(text) + "\", not 1 to 5";
+  return std::nullopt;
+}
+
+struct CheckedPair {
+  VocEntry entry;
+  std::vector<std::string> problems;
+};
+
+CheckedPair Check(const ExchangePair& pair) {
+  CheckedPair checked;
+  checked.problems = pair.problems;
+  std::string reason;
+  const auto m1 = Cp437Form(TrimBlanks(pair.meaning1), {"meaning 1", kMeaningWidth, true}, reason);
+  if (!m1) checked.problems.push_back(reason);
+  const auto m2 = Cp437Form(TrimBlanks(pair.meaning2), {"meaning 2", kMeaningWidth, true}, reason);
+  if (!m2) checked.problems.push_back(reason);
+  const auto b1 = BoxOf(pair.box1, "box 1", reason);
+  if (!b1) checked.problems.push_back(reason);
+  const auto b2 = BoxOf(pair.box2, "box 2", reason);
+  if (!b2) checked.problems.push_back(reason);
+  if (checked.problems.empty()) checked.entry = VocEntry{*b1, *b2, JoinMeanings(*m1, *m2)};
+  return checked;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& p : parts) out += (out.empty() ? "" : "; ") + p;
+  return out;
+}
+
+// Takes the text into target when it fits the rule; else lists why and leaves
+// target as it is.
+void TakeText(std::string_view utf8, const TextRule& rule, std::string& target, std::vector<Refusal>& refusals) {
+  std::string reason;
+  if (auto cp437 = Cp437Form(TrimTrailingBlanks(utf8), rule, reason))
+    target = *cp437;
+  else
+    refusals.push_back({rule.what, reason});
+}
+
+std::string Utf8Of(std::string_view cp437) { return Utf8OfText(TrimTrailingBlanks(cp437)); }
+
+}  // namespace
+
+Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& today) {
+  Conversion result;
+  VocabularyFileContent& c = result.content;
+  c.LanguageName1 = kDefaultLanguage1;
+  c.LanguageName2 = kDefaultLanguage2;
+  if (!lesson.language1.empty())
+    TakeText(lesson.language1, {"language 1", kLanguageNameWidth, false}, c.LanguageName1, result.refusals);
+  if (!lesson.language2.empty())
+    TakeText(lesson.language2, {"language 2", kLanguageNameWidth, false}, c.LanguageName2, result.refusals);
+
+  const ExchangeOptions options = lesson.options.value_or(ExchangeOptions{true, true, true, true, true, true});
+  c.CheckCase = {false, options[0], options[1]};
+  c.CheckAllMeanings = {false, options[2], options[3]};
+  c.FullyBack = {false, options[4], options[5]};
+
+  c.Info.erstellt_am = today;
+  if (lesson.info) {
+    const ExchangeInfo& info = *lesson.info;
+    TakeText(info.autor, {"author", kAutorWidth, false}, c.Info.autor, result.refusals);
+    TakeText(info.erstellt_am, {"creation date", kDateWidth, false}, c.Info.erstellt_am, result.refusals);
+    TakeText(info.kurztext, {"purpose", kKurztextWidth, false}, c.Info.kurztext, result.refusals);
+    TakeText(info.cr, {"cr", kCrWidth, false}, c.Info.cr, result.refusals);
+    for (int i = 0; i < kStoredTextLines; ++i)
+      TakeText(info.text[static_cast<std::size_t>(i)], {"remark line " + std::to_string(i + 1), kTextWidth, false},
+               c.Info.text[static_cast<std::size_t>(i) + 1], result.refusals);
+  }
+
+  for (const ExchangePair& pair : lesson.pairs) {
+    CheckedPair checked = Check(pair);
+    if (checked.problems.empty() && c.Entries.size() >= static_cast<std::size_t>(kMaxVocabulary))
+      checked.problems.push_back("more than " + std::to_string(kMaxVocabulary) + " pairs");
+    if (checked.problems.empty())
+      c.Entries.push_back(std::move(checked.entry));
+    else
+      result.refusals.push_back({pair.where, Joined(checked.problems)});
+  }
+  return result;
+}
+
+ExchangeLesson ToExchangeLesson(const VocabularyFileContent& c) {
+  ExchangeLesson lesson;
+  lesson.language1 = Utf8Of(c.LanguageName1);
+  lesson.language2 = Utf8Of(c.LanguageName2);
+  lesson.options = ExchangeOptions{c.CheckCase[1],        c.CheckCase[2], c.CheckAllMeanings[1],
+                                   c.CheckAllMeanings[2], c.FullyBack[1], c.FullyBack[2]};
+  ExchangeInfo info;
+  info.autor = Utf8Of(c.Info.autor);
+  info.erstellt_am = Utf8Of(c.Info.erstellt_am);
+  info.kurztext = Utf8Of(c.Info.kurztext);
+  info.cr = Utf8Of(c.Info.cr);
+  for (int i = 0; i < kStoredTextLines; ++i)
+    info.text[static_cast<std::size_t>(i)] = Utf8Of(c.Info.text[static_cast<std::size_t>(i) + 1]);
+  lesson.info = info;
+  int number = 0;
+  for (const VocEntry& e : c.Entries) {
+    ExchangePair pair;
+    std::string m1, m2;
+    SplitMeanings(e.Meanings, m1, m2);
+    pair.meaning1 = Utf8OfText(m1);
+    pair.meaning2 = Utf8OfText(m2);
+    pair.box1 = std::to_string(e.Box1);
+    pair.box2 = std::to_string(e.Box2);
+    pair.where = "entry " + std::to_string(++number);
+    lesson.pairs.push_back(std::move(pair));
+  }
+  return lesson;
+}
+
+}  // namespace vo2

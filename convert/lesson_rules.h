@@ -1,0 +1,37 @@
+// The one place that decides what a lesson can hold: every pair and every text
+// of an exchange lesson is checked against the rules of the vocabulary file and
+// the entry form (a meaning is 1 to 32 characters of code page 437 without a
+// backslash, a box is 1 to 5, a lesson holds at most 5000 pairs), and turned
+// into the trainer's own form. The other way round nothing can go wrong.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/lesson.h"
+#include "app/vocabulary_codec.h"
+#include "convert/exchange_lesson.h"
+
+namespace vo2 {
+
+struct Refusal {
+  std::string where;   // "line 12", "entry id 7", "language 1"
+  std::string reason;  // "meaning 1 is too long (40 characters, at most 32)"
+};
+
+struct Conversion {
+  VocabularyFileContent content;  // every pair and text that fits
+  std::vector<Refusal> refusals;  // everything that does not, in file order
+};
+
+// The lesson as a vocabulary file holds it. Names, options and information the
+// exchange lesson does not give take the values of a new lesson (its creation
+// date is today, dd.mm.yy); a text that does not fit is listed and left at that
+// value, a pair that does not fit is listed and left out, and so is every pair
+// that fits after the 5000th.
+Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& today);
+
+// The vocabulary file's lesson with its texts in UTF-8, without the padding.
+ExchangeLesson ToExchangeLesson(const VocabularyFileContent& content);
+
+}  // namespace vo2

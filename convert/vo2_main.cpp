@@ -1,0 +1,86 @@
+// vo2: lessons of the vocabulary trainer in and out of other programs' formats.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "convert/commands.h"
+#include "convert/format_choice.h"
+#include "version.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+const char* const kFormats =
+    "Formats: tsv (meaning1 TAB meaning2 TAB box1 TAB box2, '#' lines with the languages, options and\n"
+    "information), csv (RFC 4180, header row LANGUAGE1,LANGUAGE2,box1,box2), anki (Anki's text import:\n"
+    "boxes as the tags box1::N box2::N; reads Anki's \"Notes in Plain Text\" export too), kvtml (KVTML 2.0\n"
+    "of the KDE vocabulary programs).\n"
+    "Box of direction 1 = language 1 shown, language 2 asked; box of direction 2 the other way round.\n"
+    "KVTML grades: box 1 <-> grade 1, box 2 <-> grade 0 (not practised), box 3 -> 3, box 4 -> 5,\n"
+    "box 5 -> 7; read back: 0 -> 2, 1 -> 1, 2-3 -> 3, 4-5 -> 4, 6-7 -> 5.\n"
+    "Exit status: 0 done, 1 pairs refused (nothing written), 2 unreadable or malformed input,\n"
+    "an output that exists (without --force) or cannot be written, or a wrong command line.";
+
+// "tsv, csv, anki or kvtml".
+std::string FormatChoices(const std::vector<std::string>& names) {
+  std::string choices;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    choices += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+  return choices;
+}
+
+// --format, -o and --force of export and import; gives the -o option.
+CLI::Option* AddFileOptions(CLI::App& command, std::string& format, std::string& output, bool& force,
+                            const std::string& formatDefault, const std::string& outputHelp) {
+  const std::vector<std::string> names = vo2::FormatNames();
+  command.add_option("--format", format, FormatChoices(names) + "; " + formatDefault)->check(CLI::IsMember(names));
+  command.add_flag("--force", force, "replace the output file when it exists");
+  command.footer(kFormats);
+  return command.add_option("-o,--output", output, outputHelp);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"vo2 " VT_VERSION ": lessons (.VO2) of the vocabulary trainer to and from TSV, CSV, Anki and KVTML."};
+  app.set_version_flag("--version", "vo2 " VT_VERSION);
+  app.require_subcommand(1);
+  app.fallthrough();  // --version after a command too
+  app.footer(kFormats);
+  vo2::ExportRequest exportRequest;
+  CLI::App* exportCommand = app.add_subcommand("export", "Write a lesson in another format.");
+  exportCommand->add_option("LESSON", exportRequest.lesson, "the lesson, a .VO2 file")->required();
+  AddFileOptions(*exportCommand, exportRequest.format, exportRequest.output, exportRequest.force,
+                 "default: from the extension of -o (.tsv .csv .txt .kvtml), else tsv",
+                 "the file to write; default: standard output");
+
+  vo2::ImportRequest importRequest;
+  CLI::App* importCommand = app.add_subcommand("import", "Make a lesson from a file in another format.");
+  importCommand->add_option("FILE", importRequest.input, "the file to read; - for standard input")->required();
+  AddFileOptions(*importCommand, importRequest.format, importRequest.output, importRequest.force,
+                 "default: from the extension, else from the content", "the lesson to write, a .VO2 file")
+      ->required();
+  importCommand->add_option("--lang1", importRequest.language1, "name of language 1 instead of the file's");
+  importCommand->add_option("--lang2", importRequest.language2, "name of language 2 instead of the file's");
+  importCommand->add_option("--columns", importRequest.columns,
+                            "KVTML: the ids of the two identifiers to take, as in 0,2; default: the first two");
+  importCommand->add_flag("--skip-bad", importRequest.skipBad,
+                          "write the pairs that fit and list the others, instead of writing nothing");
+
+  std::string infoLesson;
+  CLI::App* infoCommand = app.add_subcommand(
+      "info", "Show a lesson's names, options, information and the number of pairs in each box.");
+  infoCommand->add_option("LESSON", infoLesson, "the lesson, a .VO2 file")->required();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : kUsageError;
+  }
+  if (*exportCommand) return vo2::RunExport(exportRequest, std::cout, std::cerr);
+  if (*importCommand) return vo2::RunImport(importRequest, std::cin, std::cout, std::cerr);
+  return vo2::RunInfo(infoLesson, std::cout, std::cerr);
+}

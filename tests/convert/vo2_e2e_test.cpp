@@ -1,0 +1,139 @@
+// The real vo2 program: exit statuses, messages and the files it leaves.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::PathExists;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs vo2 with the words (a shell command line) in the current directory.
+Outcome Vo2(const std::string& words) {
+  // The words' own redirections apply inside the braces.
+  const std::string command = "{ " + std::string(VT_VO2) + " " + words + "; } >out.txt 2>err.txt";
+  const int raw = std::system(command.c_str());
+  Outcome r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.out = ReadFile("out.txt");
+  r.err = ReadFile("err.txt");
+  return r;
+}
+
+class Vo2Program : public ::testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  void SetUp() override { WriteFile("w.tsv", "#languages:Englisch\tDeutsch\nhouse\tHaus\t3\t4\nstreet\tStraße\n"); }
+};
+
+TEST_F(Vo2Program, ImportsExportsAndShowsALesson) {
+  Outcome r = Vo2("import w.tsv -o L.VO2");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "L.VO2: 2 pairs\n");
+  EXPECT_EQ(r.err, "");
+
+  r = Vo2("info L.VO2");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("DATEI: L       VOKABELN:    2\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Lernstand       Deutsch                         Englisch\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("[2] Neue Vokabeln           1                            1\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("[3] Gelernt                 1                            0\n"), std::string::npos) << r.out;
+
+  r = Vo2("export L.VO2");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("house\tHaus\t3\t4\nstreet\tStraße\t2\t2\n"), std::string::npos) << r.out;
+  r = Vo2("export L.VO2 -o l.kvtml");  // the format from the extension, the name as given
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(ReadFile("l.kvtml").find("<kvtml version=\"2.0\">"), std::string::npos);
+  r = Vo2("import - -o STDIN.VO2 <w.tsv");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile("STDIN.VO2"), ReadFile("L.VO2"));
+}
+
+TEST_F(Vo2Program, RefusedPairsWriteNothingUnlessSkipBad) {
+  WriteFile("bad.tsv", "house\tHaus\na\\b\tx\nlong\tabcdefghijklmnopqrstuvwxyz1234567\n");
+  Outcome r = Vo2("import bad.tsv -o B.VO2");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "vo2: bad.tsv: line 2: meaning 1 holds a backslash\n"
+            "vo2: bad.tsv: line 3: meaning 2 is too long (33 characters, at most 32)\n"
+            "vo2: 2 refused, nothing written (--skip-bad writes the rest)\n");
+  EXPECT_FALSE(PathExists("B.VO2"));
+
+  r = Vo2("import bad.tsv -o B.VO2 --skip-bad");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "B.VO2: 1 pair, 2 refused\n");
+  EXPECT_NE(r.err.find("line 2: meaning 1 holds a backslash"), std::string::npos);
+  EXPECT_EQ(ReadFile("B.VO2").size(), 317u + 70u);
+}
+
+TEST_F(Vo2Program, AnExistingFileIsReplacedOnlyWithForce) {
+  WriteFile("L.VO2", "old");
+  Outcome r = Vo2("import w.tsv -o L.VO2");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "vo2: L.VO2 exists already; --force replaces it\n");
+  EXPECT_EQ(ReadFile("L.VO2"), "old");
+  r = Vo2("import w.tsv -o l.vo2");  // the trainer would take either for the other
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "vo2: L.VO2 exists already; --force replaces it\n");
+  r = Vo2("import w.tsv -o l.vo2 --force");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(ReadFile("L.VO2").size(), 317u + 2 * 70u);
+  EXPECT_FALSE(PathExists("l.vo2"));
+  EXPECT_EQ(Vo2("info l.vo2").status, 0);
+  WriteFile("e.csv", "x");
+  EXPECT_EQ(Vo2("export L.VO2 -o e.csv").status, 2);
+  EXPECT_EQ(ReadFile("e.csv"), "x");
+}
+
+TEST_F(Vo2Program, FailuresAreReportedWithStatusTwo) {
+  ASSERT_EQ(Vo2("import w.tsv -o L.VO2").status, 0);
+  WriteFile("q.csv", "a,b\nc,\"open\n");
+  WriteFile("NOT.VO2", "just text");
+  const struct {
+    const char* words;
+    const char* err;
+  } cases[] = {
+      {"import q.csv -o Q.VO2", "vo2: q.csv:2:3: the quote opened here is never closed\n"},
+      {"export MISSING.VO2", "vo2: cannot read MISSING.VO2: No such file or directory\n"},
+      {"export NOT.VO2", "vo2: NOT.VO2: not a vocabulary file of the trainer\n"},
+      {"export L.VO2 >/dev/full", "vo2: cannot write the standard output\n"},
+      {"import w.tsv --format xml -o X.VO2", nullptr},
+      {"import w.tsv", nullptr},
+      {"export L.VO2 -o nodir/l.tsv", "vo2: cannot write nodir/l.tsv: No such file or directory (nothing written)\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Vo2(c.words);
+    EXPECT_EQ(r.status, 2) << c.words;
+    if (c.err) {
+      EXPECT_EQ(r.err, c.err) << c.words;
+    }
+  }
+  EXPECT_FALSE(PathExists("Q.VO2"));
+}
+
+TEST_F(Vo2Program, VersionAndHelp) {
+  Outcome r = Vo2("--version");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "vo2 1.1.0\n");
+  EXPECT_EQ(Vo2("export --version").out, "vo2 1.1.0\n");
+  for (const char* command : {"--help", "export --help", "import --help", "info --help"}) {
+    r = Vo2(command);
+    EXPECT_EQ(r.status, 0) << command;
+    EXPECT_NE(r.out.find("Usage:"), std::string::npos) << command;
+  }
+  EXPECT_NE(Vo2("import --help").out.find("--skip-bad"), std::string::npos);
+  EXPECT_NE(Vo2("--help").out.find("box 2 <-> grade 0"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The real program where the file system or the process works against it: a
+// file-size limit, special files under the names it opens, a hangup or kill
+// with unsaved work.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+
+#include "app/vocabulary_codec.h"
+#include "tests/platform/pty_screen.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+using vt_test::PtyScreen;
+
+std::string Lesson(int pairs) {
+  VocabularyFileContent c;
+  c.LanguageName1 = "Englisch";
+  c.LanguageName2 = "Deutsch";
+  for (int i = 0; i < pairs; ++i) c.Entries.push_back({2, 2, "word" + std::to_string(i) + "\\Wort"});
+  return EncodeVocabularyFile(c);
+}
+
+std::vector<std::string> DirectoryNames() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class FileSafetyE2E : public ::testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  PtyScreen Start(long fileSizeLimit = 0) {
+    return PtyScreen({.argv = {VT_TRAINER},
+                      .env = {},
+                      .workingDir = dir.path(),
+                      .rows = 25,
+                      .columns = 80,
+                      .fileSizeLimit = fileSizeLimit});
+  }
+  // Past the splash picture to the main menu.
+  void ToMainMenu(PtyScreen& pty) {
+    ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }))
+        << pty.Screen().Text();
+    pty.Send(" ");
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  }
+  void LoadFirstFile(PtyScreen& pty, const std::string& name) {
+    pty.Send("21");
+    ASSERT_TRUE(pty.WaitForText(name)) << pty.Screen().Text();
+    pty.Send("\r");
+    ASSERT_TRUE(pty.WaitForText("[Datei " + name)) << pty.Screen().Text();
+  }
+  // A key on the message, then from the sub-menu to the main menu and out.
+  void AcknowledgeAndQuit(PtyScreen& pty) {
+    pty.Send(" ");
+    ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+    pty.Send("0");
+    Quit(pty);
+  }
+  void Quit(PtyScreen& pty) {
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    pty.Send("0");
+    EXPECT_EQ(pty.WaitExit(), 0) << pty.Screen().Text();
+  }
+};
+
+// 45 pairs need 3467 bytes; only 1024 may be written.
+TEST_F(FileSafetyE2E, SaveBeyondTheFileSizeLimitIsReportedAndKeepsTheOldFile) {
+  const std::string old = Lesson(45);
+  WriteFile("LEKTION.VO2", old);
+  PtyScreen pty = Start(1024);
+  ToMainMenu(pty);
+  LoadFirstFile(pty, "LEKTION.VO2");
+  pty.Send("22");
+  ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+  pty.Send("\r");
+  ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
+  pty.Send("J");
+  ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
+  EXPECT_TRUE(pty.WaitForText("unverändert."));
+  AcknowledgeAndQuit(pty);
+  EXPECT_EQ(ReadFile("LEKTION.VO2"), old);
+  EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"LEKTION.VO2"});  // no temporary file left
+}
+
+TEST_F(FileSafetyE2E, HtmlExportBeyondTheFileSizeLimitIsReported) {
+  WriteFile("LEKTION.VO2", Lesson(200));
+  PtyScreen pty = Start(1024);
+  ToMainMenu(pty);
+  LoadFirstFile(pty, "LEKTION.VO2");
+  pty.Send("43");
+  ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
+  pty.Send("\r");
+  ASSERT_TRUE(pty.WaitForText("(J/N)?")) << pty.Screen().Text();
+  pty.Send("J");
+  ASSERT_TRUE(pty.WaitForText("Fehlermeldung Dateisystem:")) << pty.Screen().Text();
+  AcknowledgeAndQuit(pty);
+  EXPECT_EQ(ReadFile("VOKALIST.HTM").size(), 1024u);  // what was written stays, as on a full disk
+}
+
+// Opening any of these for reading would wait for a writer for good.
+TEST_F(FileSafetyE2E, FifosUnderTheNamesTheProgramOpensAreNoFiles) {
+  for (const char* name : {"VELTOR.VID", "VELTOR.DRK", "VELTOR.DRJ", "AAAFIFO.VO2"})
+    ASSERT_EQ(mkfifo(name, 0666), 0) << name << ": " << std::strerror(errno);
+  WriteFile("LEKTION.VO2", Lesson(3));
+  PtyScreen pty = Start();
+  ToMainMenu(pty);
+  pty.Send("21");
+  ASSERT_TRUE(pty.WaitForText("LEKTION.VO2")) << pty.Screen().Text();
+  EXPECT_FALSE(pty.WaitForText("AAAFIFO", std::chrono::milliseconds(200))) << pty.Screen().Text();
+  pty.Send("\r");
+  ASSERT_TRUE(pty.WaitForText("[Datei LEKTION.VO2")) << pty.Screen().Text();
+  Quit(pty);
+}
+
+struct SignalCase {
+  const char* what;
+  std::vector<int> signals;  // sent in this order; empty: the terminal is closed
+  std::vector<int> endsBy;   // the signal that ends the program: the first noted
+  bool changeLesson;
+  std::vector<std::string> before;  // files already there
+  const char* rescue;               // the copy expected; nullptr: none
+  const char* fifo = nullptr;       // a FIFO already there
+};
+
+TEST_F(FileSafetyE2E, HangupOrKillSavesAChangedLessonAsARescueCopy) {
+  const SignalCase cases[] = {
+      {"kill", {SIGTERM}, {SIGTERM}, true, {}, "RETTUNG.VO2"},
+      {"hangup, names taken", {SIGHUP}, {SIGHUP}, true, {"RETTUNG.VO2", "rettung1.vo2"}, "RETTUNG3.VO2", "RETTUNG2.VO2"},
+      {"kill, nothing to save", {SIGTERM}, {SIGTERM}, false, {}, nullptr},
+      {"terminal closed", {}, {SIGHUP}, true, {}, "RETTUNG.VO2"},
+      // Both arrive before the program runs on; the one handled second must not
+      // end it early. Which is noted first is the kernel's choice.
+      {"hangup and kill at once", {SIGSTOP, SIGHUP, SIGTERM, SIGCONT}, {SIGHUP, SIGTERM}, true, {}, "RETTUNG.VO2"},
+  };
+  for (const SignalCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove(e.path());
+    for (const std::string& name : c.before) WriteFile(name, "taken");
+    if (c.fifo != nullptr) {
+      ASSERT_EQ(mkfifo(c.fifo, 0666), 0);
+    }
+    const std::size_t there = c.before.size() + (c.fifo != nullptr ? 1 : 0);
+    PtyScreen pty = Start();
+    ToMainMenu(pty);
+    if (c.changeLesson) {
+      pty.Send("31");
+      ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    1")) << pty.Screen().Text();
+      pty.Send("cat\rKatze\rJ");
+      ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    2")) << pty.Screen().Text();
+    }
+    if (c.signals.empty()) pty.CloseTerminal();
+    for (int sig : c.signals) pty.Signal(sig);
+    const int status = pty.WaitExit().value_or(-1);
+    EXPECT_TRUE(std::find(c.endsBy.begin(), c.endsBy.end(), status - 128) != c.endsBy.end()) << status;
+    if (!c.signals.empty()) {
+      EXPECT_FALSE(pty.Screen().AltScreen());
+    }
+    for (const std::string& name : c.before) EXPECT_EQ(ReadFile(name), "taken");
+    if (c.rescue == nullptr) {
+      EXPECT_EQ(DirectoryNames().size(), there);
+      EXPECT_EQ(pty.Output().find("vokabeltrainer:"), std::string::npos);
+      continue;
+    }
+    if (!c.signals.empty()) {
+      const std::string line = "vokabeltrainer: ungespeicherte Änderungen gesichert in " + dir.path() + "/" + c.rescue;
+      ASSERT_TRUE(pty.WaitForOutput(line)) << pty.Screen().Text();
+      EXPECT_LT(pty.Output().rfind("\x1b[?1049l"), pty.Output().find(line));  // on the main screen
+    }
+    DecodeResult saved = DecodeVocabularyFile(ReadFile(c.rescue));
+    ASSERT_EQ(saved.status, DecodeStatus::kOk);
+    ASSERT_EQ(saved.content.Entries.size(), 1u);
+    EXPECT_EQ(saved.content.Entries[0].Meanings, "cat\\Katze");
+    EXPECT_EQ(DirectoryNames().size(), there + 1);
+  }
+}
+
+}  // namespace

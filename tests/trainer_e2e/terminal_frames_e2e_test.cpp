@@ -1,0 +1,142 @@
+// The real program's frames on terminals of every kind: after each step the
+// emulated terminal shows, cell for cell, the screen the program holds (its
+// own hardcopy of the cell buffer, Alt+F9 under /DIAG), however the frames
+// were cut down by scrolls, erases and short cursor moves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/vocabulary_codec.h"
+#include "platform/terminal_capabilities.h"
+#include "tests/platform/pty_screen.h"
+#include "tests/platform/screen_match.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using vt_test::PtyScreen;
+
+constexpr std::string_view kAltF9 = "\x1b[20;3~";
+
+platform::ColorDepth DepthOf(const std::string& term) {
+  int colors = platform::ReadTerminalCapabilities(-1, term.c_str()).colors;
+  return colors >= 16 ? platform::ColorDepth::kSixteen
+         : colors >= 8 ? platform::ColorDepth::kEight
+                       : platform::ColorDepth::kMonochrome;
+}
+
+class TerminalFrames : public testing::TestWithParam<std::string> {
+ protected:
+  testing_support::TempDir dir;
+  int hardcopies = 0;
+
+  PtyScreen Start(std::vector<std::string> args) {
+    args.insert(args.begin(), VT_TRAINER);
+    return PtyScreen({.argv = args, .env = {"TERM=" + GetParam()}, .workingDir = dir.path()});
+  }
+
+  // Reads until the program has sent nothing for a while.
+  static void Settle(PtyScreen& pty) {
+    for (std::size_t seen = pty.Output().size();;) {
+      pty.Pump(150ms);
+      if (pty.Output().size() == seen) return;
+      seen = pty.Output().size();
+    }
+  }
+
+  // The terminal shows what the program's cell buffer holds at its key wait.
+  void ExpectShowsTheCellBuffer(PtyScreen& pty, const std::string& step) {
+    SCOPED_TRACE(step);
+    Settle(pty);
+    pty.Send(kAltF9);
+    std::filesystem::path file = std::filesystem::path(dir.path()) / ("HC" + std::to_string(++hardcopies) + ".C80");
+    ASSERT_TRUE(pty.WaitUntil([&](const vt_test::VirtualScreen&) {
+      std::error_code error;
+      return std::filesystem::file_size(file, error) == platform::kCells * 2u;
+    })) << file;
+    Settle(pty);  // what was written before the hardcopy, read to the end
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::TextPage page;
+    std::copy(bytes.begin(), bytes.end(), page.begin());
+    vt_test::ExpectShows(pty.Screen(), page, platform::kRows, platform::kColumns, DepthOf(GetParam()));
+    if (HasFailure()) ADD_FAILURE() << pty.Screen().Text();
+  }
+
+  void ToMainMenu(PtyScreen& pty) {
+    ASSERT_TRUE(pty.WaitForText("USE MODUL:SHOW")) << pty.Screen().Text();
+    pty.Send(" ");
+    if (GetParam() == "xterm-256color") {  // the splash picture first
+      ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }));
+      pty.Send(" ");
+    }
+    ASSERT_TRUE(pty.WaitForText("<6> Bedienungsanleitung")) << pty.Screen().Text();
+  }
+};
+
+TEST_P(TerminalFrames, MenuAndManualShowTheCellBufferAfterEachStep) {
+  PtyScreen pty = Start({"/DIAG"});
+  ToMainMenu(pty);
+  if (HasFatalFailure()) return;
+  ExpectShowsTheCellBuffer(pty, "main menu");
+  pty.Send("6");
+  ASSERT_TRUE(pty.WaitForText("Bedienungsanleitung")) << pty.Screen().Text();
+  const struct {
+    const char* name;
+    const char* keys;
+  } steps[] = {
+      {"manual", ""},           {"one line down", "\x1b[B"}, {"three lines down", "\x1b[B\x1b[B\x1b[B"},
+      {"page down", "\x1b[6~"}, {"one line up", "\x1b[A"},   {"page up", "\x1b[5~"},
+      {"end", "\x1b[F"},        {"home", "\x1b[H"},          {"back in the menu", "\x1b"},
+  };
+  for (const auto& step : steps) {
+    pty.Send(step.keys);
+    ExpectShowsTheCellBuffer(pty, step.name);
+    if (HasFatalFailure()) return;
+  }
+  pty.Send("0");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, TerminalFrames,
+                         testing::Values("xterm-256color", "xterm", "screen", "linux", "vt100"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// Loading sends the load window to the terminal on its own, before the
+// entries load and the menu comes back.
+TEST(LoadWindow, ReachesTheTerminalWhileALargeLessonLoads) {
+  testing_support::TempDir dir;
+  VocabularyFileContent lesson;
+  lesson.LanguageName1 = "Deutsch";
+  lesson.LanguageName2 = "Englisch";
+  for (int i = 0; i < 5000; ++i) lesson.Entries.push_back({2, 2, "Wort " + std::to_string(i) + "\\word"});
+  std::ofstream(std::filesystem::path(dir.path()) / "T.VO2", std::ios::binary) << EncodeVocabularyFile(lesson);
+
+  PtyScreen pty({.argv = {VT_TRAINER}, .env = {"TERM=xterm"}, .workingDir = dir.path()});
+  ASSERT_TRUE(pty.WaitForText("<2> Dateifunktionen")) << pty.Screen().Text();
+  pty.Send("2");
+  ASSERT_TRUE(pty.WaitForText("<1> Vokabeln laden")) << pty.Screen().Text();
+  pty.Send("1");
+  ASSERT_TRUE(pty.WaitForText("T.VO2")) << pty.Screen().Text();
+  std::size_t before = pty.Output().size();
+  pty.Send("\r");
+  ASSERT_TRUE(pty.WaitForText("[Datei T.VO2, 5000 Fragen]")) << pty.Screen().Text();
+  std::string sent = pty.Output().substr(before);
+  std::size_t window = sent.find("Lade Datei T.VO2...");
+  ASSERT_NE(window, std::string::npos);
+  EXPECT_LT(window, sent.find("[Datei T.VO2, 5000 Fragen]")) << "the window comes before the menu";
+  pty.Send("0");
+  pty.Send("0");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+}  // namespace
