@@ -1,13 +1,14 @@
 #include "convert/commands.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 
 #include "app/lesson.h"
 #include "app/vocabulary_codec.h"
@@ -37,15 +38,26 @@ std::string ExistingPath(const std::string& path) {
   return platform::DiskPath(cp437);
 }
 
+// Any file that can be read from start to end: a pipe or a FIFO too, so that
+// a list can come from another program. A directory fails its first read.
 bool ReadWhole(const std::string& name, std::string& bytes, std::ostream& err) {
   const std::string path = ExistingPath(name);
-  std::ifstream in(path, std::ios::binary);
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) {
-    err << "vo2: cannot read " << path << ": " << std::strerror(errno) << "\n";
-    return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  bool ok = fd >= 0;
+  char buffer[1 << 16];
+  while (ok) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  return true;
+  const int error = errno;
+  if (fd >= 0) ::close(fd);
+  if (!ok) err << "vo2: cannot read " << path << ": " << std::strerror(error) << "\n";
+  return ok;
 }
 
 std::string_view DecodeProblem(DecodeStatus status) {
@@ -78,6 +90,11 @@ bool ReadLesson(const std::string& path, VocabularyFileContent& content, std::os
 bool WriteFile(const std::string& name, std::string_view bytes, bool force, std::ostream& err) {
   const std::string path = ExistingPath(name);
   std::error_code ec;
+  const std::filesystem::file_status there = std::filesystem::status(path, ec);  // through a link
+  if (std::filesystem::exists(there) && !std::filesystem::is_regular_file(there)) {
+    err << "vo2: " << path << " is not a regular file (nothing written)\n";
+    return false;
+  }
   if (!force && std::filesystem::exists(path, ec)) {
     err << "vo2: " << path << " exists already; --force replaces it\n";
     return false;

@@ -1,5 +1,6 @@
 // The real vo2 program: exit statuses, messages and the files it leaves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -100,6 +101,8 @@ TEST_F(Vo2Program, FailuresAreReportedWithStatusTwo) {
   ASSERT_EQ(Vo2("import w.tsv -o L.VO2").status, 0);
   WriteFile("q.csv", "a,b\nc,\"open\n");
   WriteFile("NOT.VO2", "just text");
+  std::filesystem::create_directory("d");
+  ASSERT_EQ(mkfifo("fifo.tsv", 0666), 0);
   const struct {
     const char* words;
     const char* err;
@@ -111,6 +114,10 @@ TEST_F(Vo2Program, FailuresAreReportedWithStatusTwo) {
       {"import w.tsv --format xml -o X.VO2", nullptr},
       {"import w.tsv", nullptr},
       {"export L.VO2 -o nodir/l.tsv", "vo2: cannot write nodir/l.tsv: No such file or directory (nothing written)\n"},
+      {"import d -o D.VO2", "vo2: cannot read d: Is a directory\n"},
+      {"info d", "vo2: cannot read d: Is a directory\n"},
+      {"export L.VO2 -o d", "vo2: d is not a regular file (nothing written)\n"},
+      {"export L.VO2 -o fifo.tsv --force", "vo2: fifo.tsv is not a regular file (nothing written)\n"},
   };
   for (const auto& c : cases) {
     const Outcome r = Vo2(c.words);
