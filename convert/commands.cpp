@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -163,6 +164,11 @@ int RunImport(const ImportRequest& request, std::istream& in, std::ostream& out,
   const bool fromStdin = request.input == "-";
   if (fromStdin) {
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // std::cin reads through stdio, which keeps a read error to itself.
+    if (in.bad() || (&in == &std::cin && std::ferror(stdin) != 0)) {
+      err << "vo2: cannot read the standard input: " << std::strerror(errno) << "\n";
+      return kFailed;
+    }
   } else if (!ReadWhole(request.input, bytes, err)) {
     return kFailed;
   }
