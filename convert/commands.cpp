@@ -19,6 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/plain_files.h"
+#include "platform/terminal_charset.h"
 
 namespace vo2 {
 
@@ -202,7 +203,7 @@ int RunImport(const ImportRequest& request, std::istream& in, std::ostream& out,
 int RunInfo(const std::string& lesson, std::ostream& out, std::ostream& err) {
   VocabularyFileContent content;
   if (!ReadLesson(lesson, content, err)) return kFailed;
-  out << LessonSummary(LessonNameOf(lesson), content);
+  out << platform::LocaleText(LessonSummary(LessonNameOf(lesson), content));  // a page for people
   return kDone;
 }
 

@@ -88,6 +88,12 @@ CodeSet LocaleCodeSet() {
   return set;
 }
 
+std::string LocaleText(std::string_view utf8) {
+  const CodeSet set = LocaleCodeSet();
+  if (set == CodeSet::kUtf8) return std::string(utf8);
+  return CharsetEncoder(set, {}).Plain(Utf8ToCp437(utf8));
+}
+
 int Cp437OfTypedByte(CodeSet set, std::uint8_t byte) {
   if (byte < 0x80) return byte;
   char32_t u = byte;

@@ -24,6 +24,11 @@ CodeSet CodeSetNamed(std::string_view name);
 // library must not change with the user's language.
 CodeSet LocaleCodeSet();
 
+// A message for standard output or standard error, written here in UTF-8, in
+// the code set of the user's locale: unchanged in UTF-8, else each character
+// as the terminal's cells would show it without the line-drawing set.
+std::string LocaleText(std::string_view utf8);
+
 // The terminal's line-drawing set as terminfo describes it.
 struct LineDrawing {
   std::string chars;   // acsc: pairs of a VT100 line-drawing character and the byte this terminal wants for it

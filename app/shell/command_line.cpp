@@ -6,6 +6,7 @@
 #include "framework/core/text.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+#include "platform/terminal_charset.h"
 #include "version.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::string TrainerUsage() {
 
 std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& lesson) {
   if (line.help || line.version) {
-    std::fputs(line.help ? TrainerUsage().c_str() : "vokabeltrainer " VT_VERSION "\n", stdout);
+    std::fputs(line.help ? platform::LocaleText(TrainerUsage()).c_str() : "vokabeltrainer " VT_VERSION "\n", stdout);
     return 0;
   }
   if (line.lessons.size() > 1) {

@@ -10,6 +10,7 @@
 #include "app/shell/program_entry.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/terminal_charset.h"
 #include "platform/terminal_console.h"
 #include "platform/terminal_lifecycle.h"
 
@@ -20,9 +21,11 @@ void ReportRescue(const platform::EndSignalled& e) {
   if (!e.rescueFile.empty()) {
     std::error_code unknown;
     std::filesystem::path where = std::filesystem::current_path(unknown) / platform::Cp437ToUtf8(e.rescueFile);
-    std::fprintf(stderr, "vokabeltrainer: ungespeicherte Änderungen gesichert in %s\n", where.c_str());
+    std::fprintf(stderr, "%s%s\n", platform::LocaleText("vokabeltrainer: ungespeicherte Änderungen gesichert in ").c_str(),
+                 where.c_str());
   } else if (e.rescueFailed) {
-    std::fprintf(stderr, "vokabeltrainer: ungespeicherte Änderungen konnten nicht gesichert werden\n");
+    std::fputs(platform::LocaleText("vokabeltrainer: ungespeicherte Änderungen konnten nicht gesichert werden\n").c_str(),
+               stderr);
   }
 }
 

@@ -19,10 +19,11 @@ struct Outcome {
   std::string out, err;
 };
 
-// Runs vo2 with the words (a shell command line) in the current directory.
-Outcome Vo2(const std::string& words) {
+// Runs vo2 with the words (a shell command line) in the current directory,
+// with the user's locale when one is given.
+Outcome Vo2(const std::string& words, const std::string& lang = "C.UTF-8") {
   // The words' own redirections apply inside the braces.
-  const std::string command = "{ " + std::string(VT_VO2) + " " + words + "; } >out.txt 2>err.txt";
+  const std::string command = "{ LC_ALL= LANG=" + lang + " " + VT_VO2 + " " + words + "; } >out.txt 2>err.txt";
   const int raw = std::system(command.c_str());
   Outcome r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -49,6 +50,10 @@ TEST_F(Vo2Program, ImportsExportsAndShowsALesson) {
   EXPECT_NE(r.out.find("Lernstand       Deutsch                         Englisch\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("[2] Neue Vokabeln           1                            1\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("[3] Gelernt                 1                            0\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Groß/Klein [X]"), std::string::npos) << r.out;
+  r = Vo2("info L.VO2", "de_DE.ISO-8859-1");  // a page for people, in their code set
+  EXPECT_NE(r.out.find("Gro\xdf/Klein [X]"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("[1] Nicht gewu\xdft"), std::string::npos) << r.out;
 
   r = Vo2("export L.VO2");
   EXPECT_EQ(r.status, 0);

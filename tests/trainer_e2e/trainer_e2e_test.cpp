@@ -298,6 +298,18 @@ TEST_F(TrainerE2E, HelpAndVersionPrintWithoutTakingTheScreen) {
   EXPECT_EQ(help.WaitExit(), 0);
   EXPECT_NE(help.Output().find("LEKTION.VO2"), std::string::npos);
   EXPECT_EQ(help.Output().find("\x1b["), std::string::npos) << "no terminal control at all";
+  // In the user's code set, as the screen is.
+  const struct {
+    const char* lang;
+    const char* words;
+  } locales[] = {{"LANG=C.UTF-8", "f\xc3\xbcnf K\xc3\xa4sten"},
+                 {"LANG=de_DE.ISO-8859-1", "f\xfcnf K\xe4sten"},
+                 {"LANG=C", "funf Kasten"}};
+  for (const auto& l : locales) {
+    PtyScreen local = Start({"--help"}, {l.lang});
+    EXPECT_EQ(local.WaitExit(), 0);
+    EXPECT_NE(local.Output().find(l.words), std::string::npos) << l.lang << ": " << local.Output();
+  }
 }
 
 }  // namespace
