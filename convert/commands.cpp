@@ -187,7 +187,11 @@ int RunImport(const ImportRequest& request, std::istream& in, std::ostream& out,
   if (!request.language2.empty()) read.lesson.language2 = request.language2;
 
   const Conversion conversion = ToVocabularyContent(read.lesson, TodayShortDate());
-  for (const Refusal& r : conversion.refusals) err << "vo2: " << source << ": " << r.where << ": " << r.reason << "\n";
+  for (const Refusal& r : conversion.refusals) {
+    // A pair's reason says which meaning or box; a text's reason names the text itself.
+    const std::string where = r.reason.starts_with(r.where) ? "" : r.where + ": ";
+    err << "vo2: " << source << ": " << where << r.reason << "\n";
+  }
   if (!conversion.refusals.empty() && !request.skipBad) {
     err << "vo2: " << conversion.refusals.size() << " refused, nothing written (--skip-bad writes the rest)\n";
     return kRefused;

@@ -81,6 +81,12 @@ TEST_F(Vo2Program, RefusedPairsWriteNothingUnlessSkipBad) {
   EXPECT_EQ(r.out, "B.VO2: 1 pair, 2 refused\n");
   EXPECT_NE(r.err.find("line 2: meaning 1 holds a backslash"), std::string::npos);
   EXPECT_EQ(ReadFile("B.VO2").size(), 317u + 70u);
+
+  r = Vo2("import w.tsv -o N.VO2 --lang1 Englisch-Amerikanisch-Britisch1");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "vo2: w.tsv: language 1 is too long (31 characters, at most 30)\n"
+            "vo2: 1 refused, nothing written (--skip-bad writes the rest)\n");
 }
 
 TEST_F(Vo2Program, AnExistingFileIsReplacedOnlyWithForce) {
