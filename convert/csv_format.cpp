@@ -10,6 +10,7 @@ namespace vo2 {
 namespace {
 
 constexpr char kComma = ',';
+constexpr char kSemicolon = ';';
 
 bool IsHeader(const Record& r) {
   return r.fields.size() == kMostColumns && strcasecmp(r.fields[2].c_str(), "box1") == 0 &&
@@ -23,9 +24,22 @@ std::string Row(std::string_view a, std::string_view b, std::string_view c, std:
 
 }  // namespace
 
+char CsvSeparator(std::string_view text) {
+  std::size_t commas = 0, semicolons = 0;
+  bool quoted = false;
+  for (char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\n') break;
+    commas += c == kComma ? 1 : 0;
+    semicolons += c == kSemicolon ? 1 : 0;
+  }
+  return semicolons > 0 && commas == 0 ? kSemicolon : kComma;
+}
+
 ReadResult ReadCsv(std::string_view text) {
   ReadResult result;
-  auto read = ReadRecords(text, kComma);
+  auto read = ReadRecords(text, CsvSeparator(text));
   if (auto* error = std::get_if<FormatError>(&read)) {
     result.error = *error;
     return result;

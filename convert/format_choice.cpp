@@ -56,7 +56,7 @@ Format FormatOfContent(std::string_view bytes) {
   if (start != std::string_view::npos && text[start] == '<') return Format::kKvtml;
   if (LooksLikeAnki(text)) return Format::kAnki;
   const std::string_view first = text.substr(0, text.find('\n'));
-  if (first.find(',') != std::string_view::npos && first.find('\t') == std::string_view::npos &&
+  if (first.find_first_of(",;") != std::string_view::npos && first.find('\t') == std::string_view::npos &&
       !first.starts_with("#"))
     return Format::kCsv;
   return Format::kTsv;

@@ -25,8 +25,8 @@ std::vector<std::string> FormatNames();
 // content instead (forWriting false).
 std::optional<Format> FormatOfExtension(std::string_view path, bool forWriting);
 
-// XML is KVTML, Anki's header lines are Anki, a first line with a comma and no
-// tab is CSV, anything else tab-separated.
+// XML is KVTML, Anki's header lines are Anki, a first line with a comma or a
+// semicolon and no tab is CSV, anything else tab-separated.
 Format FormatOfContent(std::string_view bytes);
 
 // Reads the file's bytes: a byte order mark is skipped, text that is not

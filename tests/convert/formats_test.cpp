@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/anki_format.h"
+#include "convert/csv_format.h"
 #include "convert/format_choice.h"
 #include "convert/kvtml_format.h"
 #include "convert/lesson_rules.h"
@@ -140,6 +141,23 @@ TEST(Csv, QuotedFieldsHoldCommasQuotesAndLineBreaks) {
   EXPECT_EQ(c.refusals[0].reason, "meaning 1: U+000A has no code page 437 form");
 }
 
+// As spreadsheets write CSV where the comma is the decimal sign.
+TEST(Csv, SemicolonsSeparateWhenTheFirstRecordHasNoComma) {
+  const vo2::ReadResult r =
+      vo2::ReadExchange(Format::kCsv, "Englisch;Deutsch;box1;box2\r\n\"a; b, c\";Haus;3;4\r\nx,y;z\r\n");
+  ASSERT_FALSE(r.error);
+  EXPECT_EQ(r.lesson.language2, "Deutsch");
+  ASSERT_EQ(r.lesson.pairs.size(), 2u);
+  EXPECT_EQ(r.lesson.pairs[0].meaning1, "a; b, c");
+  EXPECT_EQ(r.lesson.pairs[0].box2, "4");
+  EXPECT_EQ(r.lesson.pairs[1].meaning1, "x,y");
+  const struct {
+    const char* text;
+    char separator;
+  } cases[] = {{"a;b\n", ';'}, {"a,b;c\n", ','}, {"\"a,b\";c\n", ';'}, {"\"a\nb,c\";d\ne,f\n", ';'}, {"", ','}};
+  for (const auto& c : cases) EXPECT_EQ(vo2::CsvSeparator(c.text), c.separator) << c.text;
+}
+
 TEST(Csv, WithoutTheBoxHeaderEveryRowIsAPair) {
   const vo2::ReadResult r = vo2::ReadExchange(Format::kCsv, "English,German\ndog,Hund\n");
   ASSERT_EQ(r.lesson.pairs.size(), 2u);
@@ -199,6 +217,7 @@ TEST(Formats, TheFormatIsFoundFromTheNameOrTheContent) {
       {"#html:true\na\tb\n", Format::kAnki},
       {"#languages:A\tB\na\tb\n", Format::kTsv},
       {"dog,Hund\n", Format::kCsv},
+      {"dog;Hund\n", Format::kCsv},
       {"dog, big\tHund\n", Format::kTsv},
       {"dog\tHund\n", Format::kTsv},
   };
