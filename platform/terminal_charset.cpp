@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <cctype>
+#include <cstdlib>
 
 #include "platform/cp437.h"
 
@@ -79,10 +80,24 @@ CodeSet CodeSetNamed(std::string_view name) {
   return CodeSet::kAscii;
 }
 
+CodeSet CodeSetOfLocaleName(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return CodeSet::kAscii;
+  const std::string_view set = name.substr(dot + 1);
+  return CodeSetNamed(set.substr(0, set.find('@')));
+}
+
 CodeSet LocaleCodeSet() {
   // A locale object of its own, so the program's locale is never touched.
   locale_t user = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
-  if (user == static_cast<locale_t>(nullptr)) return CodeSet::kAscii;  // not installed: the C locale
+  if (user == static_cast<locale_t>(nullptr)) {
+    // The variable that names the character type, as the C library looks for it.
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+      const char* name = std::getenv(variable);
+      if (name != nullptr && *name != '\0') return CodeSetOfLocaleName(name);
+    }
+    return CodeSet::kAscii;
+  }
   CodeSet set = CodeSetNamed(::nl_langinfo_l(CODESET, user));
   ::freelocale(user);
   return set;

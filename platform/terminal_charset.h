@@ -19,8 +19,14 @@ enum class CodeSet { kUtf8, kLatin1, kLatin9, kAscii };
 // "ISO-8859-15", "ANSI_X3.4-1968", ...).
 CodeSet CodeSetNamed(std::string_view name);
 
-// The code set of the user's locale (LC_ALL, LC_CTYPE, LANG). The program's
-// own locale stays "C": number formats and the character classes of the C
+// The code set a locale name states ("de_DE.UTF-8", "de_DE.iso885915@euro");
+// ASCII for a name that states none ("C", "de_DE").
+CodeSet CodeSetOfLocaleName(std::string_view name);
+
+// The code set of the user's locale (LC_ALL, LC_CTYPE, LANG). A locale that is
+// not installed here (as after a login from another machine) still says its
+// code set in its name, and the terminal uses that one. The program's own
+// locale stays "C": number formats and the character classes of the C
 // library must not change with the user's language.
 CodeSet LocaleCodeSet();
 

@@ -24,6 +24,18 @@ TEST(CodeSet, NamesAsTheLocaleGivesThem) {
   for (const Case& c : cases) EXPECT_EQ(CodeSetNamed(c.name), c.set) << c.name;
 }
 
+TEST(CodeSet, StatedInTheNameOfALocale) {
+  struct Case {
+    const char* name;
+    CodeSet set;
+  } cases[] = {
+      {"de_DE.UTF-8", CodeSet::kUtf8},         {"en_US.utf8", CodeSet::kUtf8},
+      {"de_DE.ISO-8859-15@euro", CodeSet::kLatin9}, {"de_DE@euro", CodeSet::kAscii},
+      {"de_DE", CodeSet::kAscii},              {"C", CodeSet::kAscii},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CodeSetOfLocaleName(c.name), c.set) << c.name;
+}
+
 TEST(CharsetEncoder, EachCellAsTheCodeSetAndTheLineDrawingSetShowIt) {
   const LineDrawing none{};
   // A Linux console entry: its own byte for the horizontal line, no corners.

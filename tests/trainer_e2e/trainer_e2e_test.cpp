@@ -304,7 +304,9 @@ TEST_F(TrainerE2E, HelpAndVersionPrintWithoutTakingTheScreen) {
     const char* words;
   } locales[] = {{"LANG=C.UTF-8", "f\xc3\xbcnf K\xc3\xa4sten"},
                  {"LANG=de_DE.ISO-8859-1", "f\xfcnf K\xe4sten"},
-                 {"LANG=C", "funf Kasten"}};
+                 {"LANG=C", "funf Kasten"},
+                 // Not installed here, as after a login from another machine.
+                 {"LANG=xx_YY.UTF-8", "f\xc3\xbcnf K\xc3\xa4sten"}};
   for (const auto& l : locales) {
     PtyScreen local = Start({"--help"}, {l.lang});
     EXPECT_EQ(local.WaitExit(), 0);
