@@ -151,6 +151,11 @@ int RunImport(const ImportRequest& request, std::istream& in, std::ostream& out,
     err << "vo2: unknown format " << request.format << "\n";
     return kFailed;
   }
+  // "-" stands for standard output everywhere else, so no file gets that name.
+  if (IsStandardStream(request.output)) {
+    err << "vo2: import writes a lesson file; give its name with -o\n";
+    return kFailed;
+  }
   IdentifierChoice columns;
   if (!request.columns.empty()) {
     const std::size_t comma = request.columns.find(',');

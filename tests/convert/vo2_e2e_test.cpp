@@ -128,6 +128,7 @@ TEST_F(Vo2Program, FailuresAreReportedWithStatusTwo) {
       {"import d -o D.VO2", "vo2: cannot read d: Is a directory\n"},
       {"info d", "vo2: cannot read d: Is a directory\n"},
       {"import - -o S.VO2 <d", "vo2: cannot read the standard input: Is a directory\n"},
+      {"import w.tsv -o -", "vo2: import writes a lesson file; give its name with -o\n"},
       {"export L.VO2 -o d", "vo2: d is not a regular file (nothing written)\n"},
       {"export L.VO2 -o fifo.tsv --force", "vo2: fifo.tsv is not a regular file (nothing written)\n"},
   };
@@ -138,7 +139,7 @@ TEST_F(Vo2Program, FailuresAreReportedWithStatusTwo) {
       EXPECT_EQ(r.err, c.err) << c.words;
     }
   }
-  for (const char* unwritten : {"Q.VO2", "D.VO2", "S.VO2"}) EXPECT_FALSE(PathExists(unwritten)) << unwritten;
+  for (const char* unwritten : {"Q.VO2", "D.VO2", "S.VO2", "-"}) EXPECT_FALSE(PathExists(unwritten)) << unwritten;
 }
 
 TEST_F(Vo2Program, VersionAndHelp) {
