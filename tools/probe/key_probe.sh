@@ -7,6 +7,9 @@
 # that spins without waiting for keys.
 #
 #   tools/probe/key_probe.sh TRAINER LOAD_PROBE [keys] [seed]
+#
+# KEY_PROBE_ROWS (default 25) sets the terminal's rows, KEY_PROBE_LANG the
+# trainer's locale (default: as inherited), e.g. 24 and de_DE.ISO-8859-1.
 set -u
 trainer=$(realpath "$1")
 load_probe=$(realpath "$2")
@@ -28,8 +31,8 @@ fault() { echo "key_probe: FAULT: $*"; faults=$((faults + 1)); }
 start() {
   runs=$((runs + 1))
   rm -f status
-  tmux new-session -d -s "$session" -x 80 -y 25 \
-    "ASAN_OPTIONS=detect_leaks=1:log_path=$dir/asan UBSAN_OPTIONS=print_stacktrace=1:log_path=$dir/ubsan \
+  tmux new-session -d -s "$session" -x 80 -y "${KEY_PROBE_ROWS:-25}" \
+    "${KEY_PROBE_LANG:+LANG=$KEY_PROBE_LANG }ASAN_OPTIONS=detect_leaks=1:log_path=$dir/asan UBSAN_OPTIONS=print_stacktrace=1:log_path=$dir/ubsan \
      '$trainer'; echo \$? > '$dir/status'"
 }
 
