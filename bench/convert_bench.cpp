@@ -93,10 +93,9 @@ void BM_ImportFile(benchmark::State& state) {
   request.input = FileOf(FormatOf(state));
   request.output = "OUT.VO2";
   request.force = true;
-  std::istringstream in;
   std::ostringstream out, err;
   for (auto _ : state)
-    if (vo2::RunImport(request, in, out, err) != 0) state.SkipWithError("import failed");
+    if (vo2::RunImport(request, out, err) != 0) state.SkipWithError("import failed");
   if (ReadAll("OUT.VO2").size() != lesson.Lesson().size()) state.SkipWithError("pairs lost");
 }
 BENCHMARK(BM_ImportFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -4,12 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <iostream>
-#include <iterator>
+#include <ostream>
 
 #include "app/lesson.h"
 #include "app/vocabulary_codec.h"
@@ -40,22 +38,23 @@ std::string ExistingPath(const std::string& path) {
   return platform::DiskPath(cp437);
 }
 
-// Any file that can be read from start to end: a pipe or a FIFO too, so that
-// a list can come from another program. A directory fails its first read.
+// Every byte up to the end: of a file, a pipe or a FIFO alike, so that a list
+// can come from another program. A directory fails its first read. False on a
+// read error, with errno saying which.
+bool ReadToEnd(int fd, std::string& bytes) {
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
 bool ReadWhole(const std::string& name, std::string& bytes, std::ostream& err) {
   const std::string path = ExistingPath(name);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  bool ok = fd >= 0;
-  char buffer[1 << 16];
-  while (ok) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
+  const bool ok = fd >= 0 && ReadToEnd(fd, bytes);
   const int error = errno;
   if (fd >= 0) ::close(fd);
   if (!ok) err << "vo2: cannot read " << path << ": " << std::strerror(error) << "\n";
@@ -145,7 +144,7 @@ int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err
   return kDone;
 }
 
-int RunImport(const ImportRequest& request, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err) {
   std::optional<Format> format = FormatNamed(request.format);
   if (!request.format.empty() && !format) {
     err << "vo2: unknown format " << request.format << "\n";
@@ -169,9 +168,7 @@ int RunImport(const ImportRequest& request, std::istream& in, std::ostream& out,
   std::string bytes;
   const bool fromStdin = request.input == "-";
   if (fromStdin) {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    // std::cin reads through stdio, which keeps a read error to itself.
-    if (in.bad() || (&in == &std::cin && std::ferror(stdin) != 0)) {
+    if (!ReadToEnd(STDIN_FILENO, bytes)) {
       err << "vo2: cannot read the standard input: " << std::strerror(errno) << "\n";
       return kFailed;
     }

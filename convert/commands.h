@@ -26,7 +26,8 @@ struct ImportRequest {
 };
 
 int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err);
-int RunImport(const ImportRequest& request, std::istream& in, std::ostream& out, std::ostream& err);
+// "-" as the input reads standard input.
+int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err);
 int RunInfo(const std::string& lesson, std::ostream& out, std::ostream& err);
 
 // Today as the trainer writes a creation date, dd.mm.yy.

@@ -81,6 +81,6 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? 0 : kUsageError;
   }
   if (*exportCommand) return vo2::RunExport(exportRequest, std::cout, std::cerr);
-  if (*importCommand) return vo2::RunImport(importRequest, std::cin, std::cout, std::cerr);
+  if (*importCommand) return vo2::RunImport(importRequest, std::cout, std::cerr);
   return vo2::RunInfo(infoLesson, std::cout, std::cerr);
 }

@@ -10,30 +10,29 @@ namespace {
 // xterm's terminfo entry.
 const LineDrawing kXterm{"``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~", "\x1b(0", "\x1b(B", ""};
 
+struct NamedSet {
+  const char* name;
+  CodeSet set;
+};
+
 TEST(CodeSet, NamesAsTheLocaleGivesThem) {
-  struct Case {
-    const char* name;
-    CodeSet set;
-  } cases[] = {
+  const NamedSet cases[] = {
       {"UTF-8", CodeSet::kUtf8},         {"utf8", CodeSet::kUtf8},
       {"ISO-8859-1", CodeSet::kLatin1},  {"iso88591", CodeSet::kLatin1},
       {"ISO-8859-15", CodeSet::kLatin9}, {"ANSI_X3.4-1968", CodeSet::kAscii},
       {"KOI8-R", CodeSet::kAscii},       {"ISO-8859-2", CodeSet::kAscii},
       {"", CodeSet::kAscii},
   };
-  for (const Case& c : cases) EXPECT_EQ(CodeSetNamed(c.name), c.set) << c.name;
+  for (const NamedSet& c : cases) EXPECT_EQ(CodeSetNamed(c.name), c.set) << c.name;
 }
 
 TEST(CodeSet, StatedInTheNameOfALocale) {
-  struct Case {
-    const char* name;
-    CodeSet set;
-  } cases[] = {
+  const NamedSet cases[] = {
       {"de_DE.UTF-8", CodeSet::kUtf8},         {"en_US.utf8", CodeSet::kUtf8},
       {"de_DE.ISO-8859-15@euro", CodeSet::kLatin9}, {"de_DE@euro", CodeSet::kAscii},
       {"de_DE", CodeSet::kAscii},              {"C", CodeSet::kAscii},
   };
-  for (const Case& c : cases) EXPECT_EQ(CodeSetOfLocaleName(c.name), c.set) << c.name;
+  for (const NamedSet& c : cases) EXPECT_EQ(CodeSetOfLocaleName(c.name), c.set) << c.name;
 }
 
 TEST(CharsetEncoder, EachCellAsTheCodeSetAndTheLineDrawingSetShowIt) {
