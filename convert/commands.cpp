@@ -114,6 +114,15 @@ std::string LessonNameOf(const std::string& path) {
   return BaseFileName(platform::Utf8ToCp437(std::filesystem::path(path).filename().string()));
 }
 
+// The format --format names; nothing when it names none. False for a name
+// that is no format.
+bool FormatOption(const std::string& name, std::optional<Format>& format, std::ostream& err) {
+  format = FormatNamed(name);
+  if (name.empty() || format) return true;
+  err << "vo2: unknown format " << name << "\n";
+  return false;
+}
+
 }  // namespace
 
 std::string TodayShortDate() {
@@ -126,11 +135,8 @@ std::string TodayShortDate() {
 }
 
 int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err) {
-  std::optional<Format> format = FormatNamed(request.format);
-  if (!request.format.empty() && !format) {
-    err << "vo2: unknown format " << request.format << "\n";
-    return kFailed;
-  }
+  std::optional<Format> format;
+  if (!FormatOption(request.format, format, err)) return kFailed;
   if (!format) format = FormatOfExtension(request.output, true);
   VocabularyFileContent content;
   if (!ReadLesson(request.lesson, content, err)) return kFailed;
@@ -145,11 +151,8 @@ int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err
 }
 
 int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err) {
-  std::optional<Format> format = FormatNamed(request.format);
-  if (!request.format.empty() && !format) {
-    err << "vo2: unknown format " << request.format << "\n";
-    return kFailed;
-  }
+  std::optional<Format> format;
+  if (!FormatOption(request.format, format, err)) return kFailed;
   // "-" stands for standard output everywhere else, so no file gets that name.
   if (IsStandardStream(request.output)) {
     err << "vo2: import writes a lesson file; give its name with -o\n";
