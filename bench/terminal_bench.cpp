@@ -158,7 +158,7 @@ class Trainer {
     Settle();
     std::size_t splashEnd = pty_.Output().size();
     pty_.Send(" ");
-    bool menu = pty_.WaitForText("<0> Programm beenden");
+    const bool menu = static_cast<bool>(pty_.WaitForText("<0> Programm beenden"));
     Settle();
     firstMenuBytes_ = pty_.Output().size() - splashEnd;
     return menu;

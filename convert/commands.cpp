@@ -14,6 +14,7 @@
 #include "convert/format_choice.h"
 #include "convert/lesson_rules.h"
 #include "convert/lesson_summary.h"
+#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/plain_files.h"
@@ -126,7 +127,7 @@ bool FormatOption(const std::string& name, std::optional<Format>& format, std::o
 }  // namespace
 
 std::string TodayShortDate() {
-  const std::time_t now = std::time(nullptr);
+  const std::time_t now = platform::Now().seconds;
   std::tm local{};
   localtime_r(&now, &local);
   char text[16];

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/heap.h"
 
 namespace platform {
@@ -19,12 +20,6 @@ constexpr int kRows = 25;
 constexpr int kColumns = 80;
 constexpr int kCells = kRows * kColumns;
 using TextPage = std::array<std::uint8_t, 2 * kCells>;
-
-struct Date {
-  int year = 2000;
-  int month = 1;
-  int day = 1;
-};
 
 class Console {
  public:
@@ -67,9 +62,12 @@ class Console {
   virtual void BeginPicture(const std::uint8_t* pixels, const std::uint8_t* palette) = 0;
   virtual void EndPicture() = 0;
 
-  virtual Date Today() = 0;
-  // Seed for the random generator: the time of day.
-  virtual std::uint32_t TimeOfDaySeed() = 0;
+  // The wall clock; the date and the seed are read from it.
+  virtual WallTime Now() = 0;
+  // The local date.
+  Date Today() { return LocalDate(Now()); }
+  // Seed for the random generator: the time of day in hundredths.
+  std::uint32_t TimeOfDaySeed() { return HundredthsOfDay(Now()); }
   // Full path of the running program file.
   virtual std::string ProgramPath() = 0;
   // Free bytes on the file system of the current directory.

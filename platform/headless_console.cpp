@@ -1,5 +1,7 @@
 #include "platform/headless_console.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace platform {
@@ -19,16 +21,30 @@ std::string PageText(const TextPage& page) {
 }  // namespace
 
 void HeadlessConsole::Type(std::string_view cp437) {
-  for (unsigned char c : cp437) keys_.push_back(c);
+  for (unsigned char c : cp437) keys_.push_back({c});
 }
 
 void HeadlessConsole::TypeUtf8(std::string_view utf8) { Type(Utf8ToCp437(utf8)); }
 
-void HeadlessConsole::Key(int code) { keys_.push_back(code & 0xFF); }
+void HeadlessConsole::Key(int code) { keys_.push_back({code & 0xFF}); }
 
 void HeadlessConsole::Extended(int scanCode) {
-  keys_.push_back(0);
-  keys_.push_back(scanCode & 0xFF);
+  keys_.push_back({0});
+  keys_.push_back({scanCode & 0xFF});
+}
+
+void HeadlessConsole::Advance(std::int64_t ms) { keys_.push_back({-1, ms}); }
+
+std::size_t HeadlessConsole::KeysLeft() const {
+  return static_cast<std::size_t>(
+      std::count_if(keys_.begin(), keys_.end(), [](const Step& s) { return s.key >= 0; }));
+}
+
+void HeadlessConsole::TakeClockSteps() {
+  while (!keys_.empty() && keys_.front().key < 0) {
+    now = Later(now, keys_.front().advanceMs);
+    keys_.pop_front();
+  }
 }
 
 std::string HeadlessConsole::Row(int r) const {
@@ -63,14 +79,16 @@ int HeadlessConsole::ReadChar() {
   // A real key wait always shows the screen first.
   Present();
   screensAtReads_.push_back(presented_);
+  TakeClockSteps();
   if (keys_.empty()) throw ScriptExhausted();
-  int c = keys_.front();
+  int c = keys_.front().key;
   keys_.pop_front();
   return c;
 }
 
 bool HeadlessConsole::CharWaiting() {
   Present();
+  TakeClockSteps();
   return !keys_.empty();
 }
 

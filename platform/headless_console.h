@@ -27,7 +27,10 @@ class HeadlessConsole : public Console {
   void TypeUtf8(std::string_view utf8);
   void Key(int code);          // one ordinary key: 13 ENTER, 27 ESC, 8 BACKSPACE ...
   void Extended(int scanCode); // 0 followed by the scan code: 72 up, 80 down, ...
-  std::size_t KeysLeft() const { return keys_.size(); }
+  // The clock moves on by ms when the program reaches this point of the
+  // script, before it reads the next key.
+  void Advance(std::int64_t ms);
+  std::size_t KeysLeft() const;
 
   // --- what the program showed ------------------------------------------------
   // Row r of page 0 as CP437 text (80 characters) or as UTF-8 for readable asserts.
@@ -60,8 +63,12 @@ class HeadlessConsole : public Console {
   bool canShowPicture = false;
   // Called with the page at every Present.
   std::function<void(const TextPage&)> onPresent;
-  Date today{2026, 12, 22};
-  std::uint32_t seed = 12345;
+  // The clock: by default 22.12.2026, 123.45 seconds after local midnight.
+  WallTime now = LocalTime({2026, 12, 22}, 12345);
+  // Sets the local date, keeping the time of day, or the time of day (what
+  // TimeOfDaySeed reads), keeping the date.
+  void SetDate(Date date) { now = LocalTime(date, TimeOfDaySeed()); }
+  void SetTimeOfDay(std::uint32_t hundredths) { now = LocalTime(Today(), hundredths); }
   std::string programPath = "/nonexistent/vokabeltrainer";
   std::int64_t freeDiskBytes = 1000000000;
 
@@ -77,13 +84,20 @@ class HeadlessConsole : public Console {
   bool CanShowPicture() override { return canShowPicture; }
   void BeginPicture(const std::uint8_t* pixels, const std::uint8_t* palette) override;
   void EndPicture() override { pictureShown_ = false; }
-  Date Today() override { return today; }
-  std::uint32_t TimeOfDaySeed() override { return seed; }
+  WallTime Now() override { return now; }
   std::string ProgramPath() override { return programPath; }
   std::int64_t FreeDiskBytes() override { return freeDiskBytes; }
 
  private:
-  std::deque<int> keys_;
+  // One key, or (key < 0) a step of the clock by advanceMs.
+  struct Step {
+    int key = -1;
+    std::int64_t advanceMs = 0;
+  };
+  // Makes the clock steps at the head of the script.
+  void TakeClockSteps();
+
+  std::deque<Step> keys_;
   std::string output_;
   TextPage presented_{};
   std::vector<TextPage> screensAtReads_;

@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <stdexcept>
 
 #include "platform/dos_files.h"
@@ -286,23 +285,6 @@ void TerminalConsole::BeginPicture(const std::uint8_t* pixels, const std::uint8_
 void TerminalConsole::EndPicture() {
   pictureShown_ = false;
   writer_.Invalidate();
-}
-
-Date TerminalConsole::Today() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
-std::uint32_t TerminalConsole::TimeOfDaySeed() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
-  // Hundredths of a second since midnight, as the PC clock counts them.
-  return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 +
-                                    now.tv_nsec / 10000000);
 }
 
 std::string TerminalConsole::ProgramPath() {

@@ -52,8 +52,7 @@ class TerminalConsole : public Console {
   bool CanShowPicture() override;
   void BeginPicture(const std::uint8_t* pixels, const std::uint8_t* palette) override;
   void EndPicture() override;
-  Date Today() override;
-  std::uint32_t TimeOfDaySeed() override;
+  WallTime Now() override { return platform::Now(); }
   std::string ProgramPath() override;
   std::int64_t FreeDiskBytes() override;
 

@@ -1,16 +1,27 @@
 // One question of a learning run: the attempts at one entry in one direction,
-// with retry and solution display. Works on gLearningRun.
+// with retry and solution display.
 #pragma once
 
 #include <cstdint>
 
-// Asks entry in direction (1: language 1 shown, 2: language 2 shown) until it
-// is answered right, given up or cancelled. result: 1 right, -1 partly wrong,
-// 0 wrong; key becomes 27 when the user pressed ESC (the question then counts
-// for nothing). Ends with the colour variant at 0.
-void AskQuestion(std::int16_t entry, std::int16_t direction, std::int16_t& result,
-                 std::int16_t& key);
+#include "app/answer_check.h"
+#include "app/learning/answer_report.h"
+#include "app/learning/question_order.h"
+#include "platform/clock.h"
 
-// Lets the user type the answer lines of the current question. key becomes 27
-// when the input was cancelled.
-void EditAnswers(std::int16_t& key);
+// How a question ended.
+struct AskResult {
+  bool cancelled = false;  // ESC: the question counts for nothing
+  Judgement judgement = Judgement::kWrong;  // of the last attempt
+  int attempts = 0;                         // attempts judged
+  platform::WallTime shownAt;               // the question on the screen
+  platform::WallTime lastAnswerAt;          // the last attempt ended
+};
+
+// Asks the question until it is answered right, given up or cancelled. Ends
+// with the colour variant at 0.
+AskResult AskQuestion(Question question);
+
+// Lets the user type the answer lines of a question. False when the input was
+// cancelled with ESC.
+bool EditAnswers(AnswerLines& answers);

@@ -1,6 +1,7 @@
 #include "app/learning/learning_menu.h"
 
 #include "app/learning/learning_run.h"
+#include "app/learning/question_order.h"
 #include "app/learning/learning_status.h"
 #include "app/lesson.h"
 #include "framework/core/display.h"
@@ -31,9 +32,9 @@ void LearningMenu() {
              "Vokabeln lernen:\\<1> " + gLesson.LanguageName2 + "\\<2> " + gLesson.LanguageName1 +
                  "\\" + "<3> Gemischt abfragen\\<0> Zurück\\"_cp);
   switch (ChoiceKey("1230")) {
-    case 1: LearnVocabulary(1, 0); break;
-    case 2: LearnVocabulary(0, 1); break;
-    case 3: LearnVocabulary(1, 1); break;
+    case 1: LearnVocabulary(AskedDirections::kFirst); break;
+    case 2: LearnVocabulary(AskedDirections::kSecond); break;
+    case 3: LearnVocabulary(AskedDirections::kBoth); break;
     default: break;
   }
 }

@@ -1,49 +1,47 @@
 // One learning run: the entries of one box (or of all boxes) asked in one or
 // both directions, each once per direction and in random order, and the boxes
-// moved by the answers.
+// moved by the answers. Every answered question is reported (answer_report.h).
 #pragma once
 
 #include <cstdint>
-#include <random>
-#include <string>
 
-#include "app/answer_check.h"
-
-// The state of the running learning run and of its current question. A run
-// fills it anew; the random generator lives on from one run to the next and is
-// seeded when the learning menu opens.
-struct LearningRunState {
-  std::int16_t box = 0;                 // 0 = all boxes
-  std::int16_t ask1 = 0, ask2 = 0;      // directions asked, 0 or 1
-  std::int16_t remaining1 = 0, remaining2 = 0;
-  std::int16_t asked = 0, right = 0, wrong = 0;  // asked = right + wrong
-  std::int16_t key = 0;                 // 27 once the user has cancelled
-
-  // The current question.
-  std::int16_t entry = 0;
-  std::int16_t direction = 1;
-  std::string shownMeaning;
-  std::string askedMeaning;
-  AnswerLines answers;
-  std::int16_t result = 0;              // 1 right, -1 partly wrong, 0 wrong
-
-  std::mt19937 random;
-};
-extern LearningRunState gLearningRun;
-
-// Seeds the generator that picks the questions.
-void SeedLearningRandom(std::uint32_t seed);
-// A list position drawn uniformly from 1..remaining. Precondition: remaining >= 1.
-int DrawListPosition(int remaining);
+#include "app/learning/answer_report.h"
+#include "app/learning/ask_question.h"
+#include "app/learning/directions.h"
+#include "app/learning/question_order.h"
 
 // The box after an answered question: one up for a right answer, down one box
 // or straight to box 1 (fullyBack) otherwise. The result always lies in 1..5,
 // also for a box value from outside that range.
-std::int16_t BoxAfterAnswer(std::int16_t box, int result, bool fullyBack);
+std::int16_t BoxAfterAnswer(std::int16_t box, Judgement judgement, bool fullyBack);
 
-// One complete run (ask1, ask2: 0 or 1): box question, questions, short result.
-// Precondition: the question lists are taken and "edit_n2" is declared.
-void LearnVocabulary(std::int16_t ask1, std::int16_t ask2);
+// The counters of the short result; asked = right + wrong.
+struct RunCounts {
+  std::int16_t asked = 0, right = 0, wrong = 0;
+};
+
+class LearningRun {
+ public:
+  explicit LearningRun(AskedDirections directions) : directions_(directions) {}
+
+  // The whole run: box question, questions, short result.
+  // Precondition: the question lists are taken and "edit_n2" is declared.
+  void Run();
+
+ private:
+  // Asks the next question of the order and applies its outcome. False when
+  // the user cancelled; then the entry stays in the list and in its box.
+  bool AskNext(QuestionOrder& order);
+  // Moves the entry's box, counts the question and reports it.
+  void Book(Question question, const AskResult& result);
+
+  AskedDirections directions_;
+  std::int16_t box_ = 0;  // 0 = all boxes
+  RunCounts counts_;
+};
+
+// One complete run in the given directions.
+inline void LearnVocabulary(AskedDirections directions) { LearningRun(directions).Run(); }
 
 // The closing message box with the counters of the run.
-void ShowShortResult();
+void ShowShortResult(const RunCounts& counts);

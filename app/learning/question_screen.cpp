@@ -1,6 +1,5 @@
 #include "app/learning/question_screen.h"
 
-#include "app/learning/learning_run.h"
 #include "app/lesson.h"
 #include "framework/core/colors.h"
 #include "framework/core/display.h"
@@ -15,39 +14,37 @@ const std::string& LanguageName(int language) {
   return language == 1 ? gLesson.LanguageName1 : gLesson.LanguageName2;
 }
 
-int VariantOfMode(int mode) {
+int VariantOfMode(QuestionScreenMode mode) {
   switch (mode) {
-    case 1: return 1;
-    case 2: return 2;
+    case QuestionScreenMode::kWrongAttempt: return 1;
+    case QuestionScreenMode::kSolution: return 2;
     default: return 0;
   }
 }
 
-std::string AskedLabel(int lines) {
-  const std::string name = Trimmed(LanguageName(AskedLanguage(gLearningRun.direction)));
+std::string AskedLabel(Direction direction, int lines) {
+  const std::string name = Trimmed(LanguageName(AskedLanguage(Number(direction))));
   if (lines == 1) return name + ":";
   return name + "(" + IntToText(static_cast<std::int16_t>(lines)) + " Antworten):";
 }
 
-std::int16_t CurrentBox() {
-  const VocEntry& e = gLesson.VocTable[static_cast<std::size_t>(gLearningRun.entry)];
-  return gLearningRun.direction == 1 ? e.Box1 : e.Box2;
+std::int16_t CurrentBox(const Question& q) {
+  const VocEntry& e = gLesson.VocTable[static_cast<std::size_t>(q.entry)];
+  return q.direction == Direction::kFirst ? e.Box1 : e.Box2;
 }
 
 }  // namespace
 
-void DrawAnswerFields(const std::array<std::string, kMaxSolutions + 1>& lines) {
+void DrawAnswerFields(int count, const std::array<std::string, kMaxSolutions + 1>& lines) {
   SetColor(kQuestionTextColor);
   for (int i = 1; i <= kMaxSolutions; ++i) {
     const std::string field =
-        i <= gLearningRun.answers.Count ? ">" + PadRight(lines[i], kAnswerWidth) + "<"
-                                        : Spaces(kAnswerWidth + 2);
+        i <= count ? ">" + PadRight(lines[i], kAnswerWidth) + "<" : Spaces(kAnswerWidth + 2);
     WriteAt(kAnswerRow + i, kAnswerColumn, field);
   }
 }
 
-void DrawQuestionScreen(int mode) {
-  const LearningRunState& run = gLearningRun;
+void DrawQuestionScreen(const QuestionOnScreen& q, QuestionScreenMode mode) {
   BeginOffscreen();
   gColors.ColorVariant = VariantOfMode(mode);
   if (gDisplay.ColorOn) ClearScreen();
@@ -55,20 +52,20 @@ void DrawQuestionScreen(int mode) {
   DrawWindow(5, 2, 44, 3, 0, "Dialog:");
 
   DrawWindow(10, 9, 54, 14, 0, "Aufgabe:");
-  WriteAt(11, 13, Trimmed(LanguageName(ShownLanguage(run.direction))) + ":");
-  WriteAt(13, 14, run.shownMeaning);
+  WriteAt(11, 13, Trimmed(LanguageName(ShownLanguage(Number(q.question.direction)))) + ":");
+  WriteAt(13, 14, q.shownMeaning);
   WriteAt(14, 11, Replicate(54, kSeparatorChar));
-  WriteAt(15, 13, AskedLabel(run.answers.Count));
-  if (mode == 1) {
-    DrawAnswerFields(run.answers.Previous);
-  } else if (mode == 4) {
-    DrawAnswerFields({});
+  WriteAt(15, 13, AskedLabel(q.question.direction, q.answers.Count));
+  if (mode == QuestionScreenMode::kWrongAttempt) {
+    DrawAnswerFields(q.answers.Count, q.answers.Previous);
+  } else if (mode == QuestionScreenMode::kRetry) {
+    DrawAnswerFields(q.answers.Count, {});
   }
 
   DrawWindow(55, 2, 20, 4, 0, "Info:");
   WriteAt(4, 58, "Vokabel:");
   WriteAt(5, 58, "Kasten :");
-  WriteAt(4, 66, NumberField(run.entry, 4, 0));
-  WriteAt(5, 66, NumberField(CurrentBox(), 4, 0));
+  WriteAt(4, 66, NumberField(q.question.entry, 4, 0));
+  WriteAt(5, 66, NumberField(CurrentBox(q.question), 4, 0));
   ShowOffscreen();
 }

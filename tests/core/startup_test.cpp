@@ -42,7 +42,7 @@ TEST_F(StartupTest, DiagNeedsTheSlash) {
 }
 
 TEST_F(StartupTest, NamesAndDates) {
-  console.today = {2001, 3, 5};
+  console.SetDate({2001, 3, 5});
   Start({"/name:lektion", "x", "/NAME:zwei"});
   EXPECT_EQ(gStartup.ProgramName, "ZWEI");
   EXPECT_EQ(gStartup.TodayShort, "05.03.01");

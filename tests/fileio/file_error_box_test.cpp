@@ -9,6 +9,7 @@
 #include "platform/cp437.h"
 #include "tests/support/framework_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/screen_check.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ class FileErrorBoxTest : public FrameworkTest {
     return platform::Cp437ToUtf8(
         console.Row(row).substr(static_cast<std::size_t>(col), static_cast<std::size_t>(width)));
   }
-  bool Shows(const std::string& utf8) const { return Screen().find(utf8) != std::string::npos; }
+  testing::AssertionResult Shows(const std::string& utf8) const {
+    return testing_support::ScreenContains(Screen(), utf8);
+  }
   static std::uint8_t AttrOf(int role) {
     SetColor(role);
     return gDisplay.attr;

@@ -10,6 +10,7 @@
 
 #include "tests/support/framework_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/screen_check.h"
 
 struct HandEntry {
   int box1 = 2;
@@ -41,7 +42,9 @@ class LessonFilesTest : public FrameworkTest {
   // Blanks the name field of the save dialog, types name and presses ENTER.
   void TypeSaveName(const std::string& cp437Name);
   // True when the visible screen holds the UTF-8 text.
-  bool Shows(const std::string& utf8) const { return Screen().find(utf8) != std::string::npos; }
+  testing::AssertionResult Shows(const std::string& utf8) const {
+    return testing_support::ScreenContains(Screen(), utf8);
+  }
   // The names in the current directory, sorted.
   std::vector<std::string> DirectoryNames() const;
   // Fills the lesson with count entries "wordN\WortN" and marks it changed.

@@ -11,14 +11,13 @@ namespace {
 
 class AnswerInput : public LearningTest {
  protected:
-  std::int16_t result = 99;
-  std::int16_t key = 0;
+  AskResult outcome;
 
   void SetUp() override {
     LearningTest::SetUp();
     AddPair("house\\Haus, Heim", 3, 3);
   }
-  void Ask() { AskQuestion(1, 1, result, key); }
+  void Ask(std::int16_t entry = 1) { outcome = AskQuestion({entry, Direction::kFirst}); }
   // Runs the question until it waits for a key the script does not hold, so
   // that the screen shows what the user sees at that moment.
   void AskUntilScriptEnds() { EXPECT_THROW(Ask(), platform::ScriptExhausted); }
@@ -82,8 +81,8 @@ TEST_F(AnswerInput, F3BringsBackTheLineOfThePreviousAttempt) {
   console.Key(25);              // Ctrl-Y clears it
   Answer("Haus");
   Ask();
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(key, 0);
+  EXPECT_EQ(outcome.judgement, Judgement::kRight);
+  EXPECT_FALSE(outcome.cancelled);
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
@@ -102,8 +101,8 @@ TEST_F(AnswerInput, UpGoesBackALineButNotAboveTheFirst) {
   Answer("Heim");
   Answer("Haus");
   Ask();
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(key, 0);
+  EXPECT_EQ(outcome.judgement, Judgement::kRight);
+  EXPECT_FALSE(outcome.cancelled);
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
@@ -112,7 +111,7 @@ TEST_F(AnswerInput, F3EndsASingleLineLikeEnter) {
   console.Type("Heim");
   console.Extended(key::F3);
   Ask();
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(outcome.judgement, Judgement::kRight);
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
@@ -146,8 +145,8 @@ TEST_F(AnswerInput, GivingUpShowsTheSolutionInLila) {
   Answer("Bude");
   GiveUp();  // the key after the solution ends the question
   Ask();
-  EXPECT_EQ(result, 0);
-  EXPECT_EQ(key, 0);
+  EXPECT_EQ(outcome.judgement, Judgement::kWrong);
+  EXPECT_FALSE(outcome.cancelled);
   EXPECT_EQ(gColors.ColorVariant, 0);
 }
 
@@ -155,16 +154,16 @@ TEST_F(AnswerInput, GivingUpShowsTheSolutionInLila) {
 // answer line is asked and it can never be right.
 TEST_F(AnswerInput, EmptyAskedMeaningAsksOneLine) {
   AddPair("house\\");
-  EXPECT_THROW(AskQuestion(2, 1, result, key), platform::ScriptExhausted);
+  EXPECT_THROW(Ask(2), platform::ScriptExhausted);
   EXPECT_EQ(At(15, 13, 20), "Deutsche Bedeutung: ") << Screen();
   EXPECT_EQ(Field(1), Framed(""));
   EXPECT_EQ(Field(2), std::string(34, ' '));
 
   Answer("");
   GiveUp();
-  AskQuestion(2, 1, result, key);
-  EXPECT_EQ(result, 0);
-  EXPECT_EQ(key, 0);
+  Ask(2);
+  EXPECT_EQ(outcome.judgement, Judgement::kWrong);
+  EXPECT_FALSE(outcome.cancelled);
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 

@@ -12,6 +12,7 @@
 #include "framework/variables/vars.h"
 #include "platform/cp437.h"
 #include "tests/support/framework_fixture.h"
+#include "tests/support/screen_check.h"
 
 class LearningTest : public FrameworkTest {
  protected:
@@ -57,5 +58,7 @@ class LearningTest : public FrameworkTest {
   // The key that closes the short result.
   void CloseResult() { console.Key(' '); }
 
-  bool ScreenHas(std::string_view utf8) const { return Screen().find(utf8) != std::string::npos; }
+  testing::AssertionResult ScreenHas(std::string_view utf8) const {
+    return testing_support::ScreenContains(Screen(), utf8);
+  }
 };

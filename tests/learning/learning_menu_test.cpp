@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/learning/learning_menu.h"
+#include "app/learning/question_order.h"
 #include "framework/core/text.h"
 #include "tests/learning/learning_fixture.h"
 
@@ -14,12 +15,12 @@ using LearningMenus = LearningTest;
 TEST_F(LearningMenus, LearningMenuListsLanguageTwoFirstAndSeedsEachTime) {
   gLesson.LanguageName1 = PadRight("Latein", 30);
   gLesson.LanguageName2 = PadRight("Spanisch", 30);
-  console.seed = 4242;
+  console.SetTimeOfDay(4242);
   for (int visit = 0; visit < 2; ++visit) {
     DrawListPosition(10);  // move the generator on
     console.Type("0");
     LearningMenu();
-    EXPECT_TRUE(gLearningRun.random == std::mt19937(4242)) << "visit " << visit;
+    EXPECT_TRUE(LearningRandom() == std::mt19937(4242)) << "visit " << visit;
   }
   EXPECT_TRUE(ScreenHas("Vokabeln lernen:")) << Screen();
   EXPECT_TRUE(ScreenHas("<1> Spanisch" + std::string(22, ' ')));

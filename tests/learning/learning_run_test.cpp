@@ -11,22 +11,25 @@ namespace {
 
 struct OutcomeCase {
   std::int16_t box;
-  int result;
+  Judgement judgement;
   bool fullyBack;
   std::int16_t expected;
 };
 
 TEST(BoxAfterAnswer, MovesWithinOneToFive) {
+  constexpr Judgement kRight = Judgement::kRight, kWrong = Judgement::kWrong,
+                      kPartly = Judgement::kPartlyWrong;
   const OutcomeCase cases[] = {
-      {2, 1, false, 3}, {5, 1, true, 5},   {1, 0, false, 1},  {4, 0, true, 1},
-      {4, 0, false, 3}, {4, -1, false, 3}, {4, -1, true, 1},
+      {2, kRight, false, 3}, {5, kRight, true, 5},    {1, kWrong, false, 1},  {4, kWrong, true, 1},
+      {4, kWrong, false, 3}, {4, kPartly, false, 3}, {4, kPartly, true, 1},
       // boxes from a lesson made elsewhere
-      {9, 1, false, 5}, {9, 0, false, 5},  {0, 1, false, 1},  {0, 0, false, 1},
-      {-3, 1, true, 1}, {7, 0, true, 1},
+      {9, kRight, false, 5}, {9, kWrong, false, 5},   {0, kRight, false, 1},  {0, kWrong, false, 1},
+      {-3, kRight, true, 1}, {7, kWrong, true, 1},
   };
   for (const OutcomeCase& c : cases)
-    EXPECT_EQ(BoxAfterAnswer(c.box, c.result, c.fullyBack), c.expected)
-        << "box " << c.box << " result " << c.result << " fullyBack " << c.fullyBack;
+    EXPECT_EQ(BoxAfterAnswer(c.box, c.judgement, c.fullyBack), c.expected)
+        << "box " << c.box << " result " << static_cast<int>(c.judgement) << " fullyBack "
+        << c.fullyBack;
 }
 
 TEST(DrawListPosition, CoversOneToRemainingAndRepeatsWithTheSeed) {
@@ -54,7 +57,7 @@ TEST_F(LearningRun, RightAnswerMovesTheBoxUpAndMarksTheLearnState) {
   ChooseBox("3");
   Answer("Haus");
   CloseResult();
-  LearnVocabulary(1, 0);
+  LearnVocabulary(AskedDirections::kFirst);
   EXPECT_EQ(Entry(1).Box1, 4);
   EXPECT_EQ(Entry(1).Box2, 2);
   EXPECT_FALSE(gLesson.LearnStateSaved);
@@ -84,7 +87,7 @@ TEST_F(LearningRun, WrongAnswerFollowsFullyBackOfTheShownLanguage) {
     Answer("wrong");
     GiveUp();
     CloseResult();
-    LearnVocabulary(c.direction == 1 ? 1 : 0, c.direction == 2 ? 1 : 0);
+    LearnVocabulary(c.direction == 1 ? AskedDirections::kFirst : AskedDirections::kSecond);
     const std::int16_t box = c.direction == 1 ? Entry(1).Box1 : Entry(1).Box2;
     EXPECT_EQ(box, c.expected) << "direction " << c.direction;
     EXPECT_EQ(c.direction == 1 ? Entry(1).Box2 : Entry(1).Box1, 4);
@@ -106,7 +109,7 @@ TEST_F(LearningRun, AsksEachEntryOnce) {
     GiveUp();
   }
   CloseResult();
-  LearnVocabulary(1, 0);
+  LearnVocabulary(AskedDirections::kFirst);
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(Entry(i).Box1, 1) << "entry " << i;
   EXPECT_EQ(Entry(4).Box1, 5);
   EXPECT_TRUE(ScreenHas("von 3 gestellten Fragen")) << Screen();
@@ -123,7 +126,7 @@ TEST_F(LearningRun, MixedDirectionsAlternate) {
     Answer("y");
   }
   CloseResult();
-  LearnVocabulary(1, 1);
+  LearnVocabulary(AskedDirections::kBoth);
   EXPECT_TRUE(ScreenHas("von 6 gestellten Fragen")) << Screen();
   EXPECT_TRUE(ScreenHas("wurden 6 richtig"));
   for (int i = 1; i <= 3; ++i) {
@@ -143,7 +146,7 @@ TEST_F(LearningRun, MixedDirectionsFinishTheLongerList) {
   Answer("x");
   Answer("x");
   CloseResult();
-  LearnVocabulary(1, 1);
+  LearnVocabulary(AskedDirections::kBoth);
   EXPECT_TRUE(ScreenHas("von 4 gestellten Fragen")) << Screen();
   EXPECT_TRUE(ScreenHas("wurden 4 richtig"));
   EXPECT_EQ(Entry(1).Box2, 4);
@@ -155,7 +158,7 @@ TEST_F(LearningRun, EscAtTheFirstQuestionChangesNothing) {
   ChooseBox("");
   console.Key(key::Esc);
   CloseResult();
-  LearnVocabulary(1, 1);
+  LearnVocabulary(AskedDirections::kBoth);
   EXPECT_TRUE(ScreenHas("von 0 gestellten Fragen")) << Screen();
   EXPECT_TRUE(gLesson.LearnStateSaved);
   EXPECT_EQ(Entry(1).Box1, 2);
@@ -189,7 +192,7 @@ TEST_F(LearningRun, EscEndsTheRunAndKeepsEarlierAnswers) {
       }
     }
     CloseResult();
-    LearnVocabulary(1, 1);
+    LearnVocabulary(AskedDirections::kBoth);
     EXPECT_EQ(Entry(1).Box1, 3) << "stage " << stage;
     EXPECT_EQ(Entry(1).Box2, 2) << "stage " << stage;
     EXPECT_TRUE(ScreenHas("von 1 gestellten Fragen")) << "stage " << stage << "\n" << Screen();
@@ -202,12 +205,13 @@ TEST_F(LearningRun, EmptySelectionShowsTheMessage) {
   AddPair("house\\Haus", 2, 3);
   struct Case {
     const char* box;
-    std::int16_t ask1, ask2;
+    AskedDirections directions;
   };
-  for (const Case& c : {Case{"7", 1, 1}, Case{"3", 1, 0}, Case{"2", 0, 1}}) {
+  for (const Case& c : {Case{"7", AskedDirections::kBoth}, Case{"3", AskedDirections::kFirst},
+                        Case{"2", AskedDirections::kSecond}}) {
     ChooseBox(c.box);
     console.Key(' ');
-    LearnVocabulary(c.ask1, c.ask2);
+    LearnVocabulary(c.directions);
     EXPECT_TRUE(ScreenHas("Vokabeln abfragen:")) << "box " << c.box << "\n" << Screen();
     EXPECT_TRUE(ScreenHas("keine Vokabeln gespeichert."));
     EXPECT_FALSE(ScreenHas("Kurzergebnis"));
@@ -219,14 +223,14 @@ TEST_F(LearningRun, EmptySelectionShowsTheMessage) {
 TEST_F(LearningRun, EmptyLessonShowsTheMessage) {
   ChooseBox("");
   console.Key(' ');
-  LearnVocabulary(1, 1);
+  LearnVocabulary(AskedDirections::kBoth);
   EXPECT_TRUE(ScreenHas("keine Vokabeln gespeichert.")) << Screen();
 }
 
 TEST_F(LearningRun, EscInTheBoxQuestionDoesNothing) {
   AddPair("house\\Haus");
   console.Key(key::Esc);
-  LearnVocabulary(1, 1);
+  LearnVocabulary(AskedDirections::kBoth);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_FALSE(ScreenHas("Kurzergebnis"));
   EXPECT_TRUE(gLesson.LearnStateSaved);
@@ -253,7 +257,7 @@ TEST_F(LearningRun, PartlyWrongRetriedUntilRightCountsAsRight) {
   console.Key(key::Enter);  // line 1 stays "Haus"
   Answer("Heim");
   CloseResult();
-  LearnVocabulary(1, 0);
+  LearnVocabulary(AskedDirections::kFirst);
   EXPECT_EQ(Entry(1).Box1, 3);
   EXPECT_TRUE(ScreenHas("wurden 1 richtig")) << Screen();
 }
@@ -266,7 +270,7 @@ TEST_F(LearningRun, PartlyWrongGivenUpCountsAsWrong) {
   Answer("Haus");
   GiveUp();
   CloseResult();
-  LearnVocabulary(1, 0);
+  LearnVocabulary(AskedDirections::kFirst);
   EXPECT_EQ(Entry(1).Box1, 2);
   EXPECT_TRUE(ScreenHas("und 1 falsch beantwortet.")) << Screen();
 }

@@ -11,12 +11,12 @@ namespace {
 
 class QuestionScreen : public LearningTest {
  protected:
+  QuestionOnScreen run;
+
   void SetUp() override {
     LearningTest::SetUp();
     for (int i = 0; i < 7; ++i) AddPair("house\\Haus, Heim", 2, 4);
-    LearningRunState& run = gLearningRun;
-    run.entry = 7;
-    run.direction = 2;
+    run.question = {7, Direction::kSecond};
     run.shownMeaning = "Haus, Heim";
     run.askedMeaning = "house";
     run.answers.Count = 2;
@@ -29,7 +29,7 @@ class QuestionScreen : public LearningTest {
 
 TEST_F(QuestionScreen, FourModes) {
   struct Case {
-    int mode;
+    QuestionScreenMode mode;
     int variant;
     std::uint8_t background, frame;
     std::string line1, line2;  // answer rows 17 and 18 from column 13
@@ -39,14 +39,14 @@ TEST_F(QuestionScreen, FourModes) {
   std::string separator;
   for (int i = 0; i < 54; ++i) separator += "─";
   const Case cases[] = {
-      {1, 1, 0x4F, 0x40, ">typed" + std::string(27, ' ') + "<", ">again" + std::string(27, ' ') + "<"},
-      {2, 2, 0x5F, 0x50, none, none},
-      {3, 0, 0x2F, 0x20, none, none},
-      {4, 0, 0x2F, 0x20, empty, empty},
+      {QuestionScreenMode::kWrongAttempt, 1, 0x4F, 0x40, ">typed" + std::string(27, ' ') + "<", ">again" + std::string(27, ' ') + "<"},
+      {QuestionScreenMode::kSolution, 2, 0x5F, 0x50, none, none},
+      {QuestionScreenMode::kNewQuestion, 0, 0x2F, 0x20, none, none},
+      {QuestionScreenMode::kRetry, 0, 0x2F, 0x20, empty, empty},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("mode " + std::to_string(c.mode));
-    DrawQuestionScreen(c.mode);
+    SCOPED_TRACE("mode " + std::to_string(static_cast<int>(c.mode)));
+    DrawQuestionScreen(run, c.mode);
     EXPECT_EQ(gColors.ColorVariant, c.variant);
     EXPECT_EQ(console.AttrAt(0, 0), c.background);
     EXPECT_EQ(console.AttrAt(24, 79), c.background);
@@ -72,11 +72,10 @@ TEST_F(QuestionScreen, FourModes) {
 }
 
 TEST_F(QuestionScreen, OneLineAndDirectionOne) {
-  LearningRunState& run = gLearningRun;
-  run.direction = 1;
+  run.question.direction = Direction::kFirst;
   run.shownMeaning = "house";
   run.answers.Count = 1;
-  DrawQuestionScreen(4);
+  DrawQuestionScreen(run, QuestionScreenMode::kRetry);
   EXPECT_EQ(At(11, 13, 21), "Englische Bedeutung: ");
   EXPECT_EQ(At(15, 13, 20), "Deutsche Bedeutung: ");
   EXPECT_EQ(At(17, 13, 34), ">" + std::string(32, ' ') + "<");

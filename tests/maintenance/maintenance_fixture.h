@@ -11,6 +11,7 @@
 #include "framework/variables/vars.h"
 #include "platform/cp437.h"
 #include "tests/support/framework_fixture.h"
+#include "tests/support/screen_check.h"
 
 class MaintenanceTest : public FrameworkTest {
  protected:
@@ -44,7 +45,9 @@ class MaintenanceTest : public FrameworkTest {
   std::int64_t Taken() { return console.Memory().Taken(); }
 
   // True when the visible page shows the text (UTF-8) somewhere.
-  bool Shows(std::string_view utf8) const { return Screen().find(utf8) != std::string::npos; }
+  testing::AssertionResult Shows(std::string_view utf8) const {
+    return testing_support::ScreenContains(Screen(), utf8);
+  }
 
   // Types text into the field under the cursor after blanking it (Ctrl+Y).
   void Retype(std::string_view utf8) {

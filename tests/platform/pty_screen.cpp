@@ -222,23 +222,29 @@ void PtyScreen::Pump(std::chrono::milliseconds duration) {
   }
 }
 
-bool PtyScreen::WaitUntil(const std::function<bool(const VirtualScreen&)>& holds,
-                          std::chrono::milliseconds timeout) {
+testing::AssertionResult PtyScreen::WaitUntil(const std::function<bool(const VirtualScreen&)>& holds,
+                                              std::chrono::milliseconds timeout) {
   auto end = std::chrono::steady_clock::now() + timeout;
+  bool held;
   for (;;) {
-    if (holds(screen_)) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
+    held = holds(screen_);
+    if (held || std::chrono::steady_clock::now() >= end) break;
     if (!ReadOnce(1)) {
-      return holds(screen_);
+      held = holds(screen_);
+      break;
     }
   }
+  testing::AssertionResult result = held ? testing::AssertionSuccess() : testing::AssertionFailure();
+  return result << (held ? "came" : "did not come") << " within " << timeout.count()
+                << " ms; the screen:\n" << screen_.Text();
 }
 
-bool PtyScreen::WaitForText(std::string_view utf8, std::chrono::milliseconds timeout) {
-  return WaitUntil([&](const VirtualScreen& s) { return s.Text().find(utf8) != std::string::npos; }, timeout);
+testing::AssertionResult PtyScreen::WaitForText(std::string_view utf8, std::chrono::milliseconds timeout) {
+  return WaitUntil([&](const VirtualScreen& s) { return s.Text().find(utf8) != std::string::npos; }, timeout)
+         << "\n(waited for \"" << utf8 << "\")";
 }
 
-bool PtyScreen::WaitForOutput(std::string_view bytes, std::chrono::milliseconds timeout) {
+testing::AssertionResult PtyScreen::WaitForOutput(std::string_view bytes, std::chrono::milliseconds timeout) {
   return WaitUntil([&](const VirtualScreen&) { return output_.find(bytes) != std::string::npos; }, timeout);
 }
 

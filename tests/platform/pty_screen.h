@@ -8,6 +8,7 @@
 //   EXPECT_EQ(pty.WaitExit(), 0);
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -103,12 +104,15 @@ class PtyScreen {
   // Reads what the program writes, for the given time.
   void Pump(std::chrono::milliseconds duration);
   // Reads until the predicate holds (true) or the timeout passes (false).
-  bool WaitUntil(const std::function<bool(const VirtualScreen&)>& holds,
-                 std::chrono::milliseconds timeout = kDefaultTimeout);
+  // Either answer carries the screen as it then was, for failure messages.
+  testing::AssertionResult WaitUntil(const std::function<bool(const VirtualScreen&)>& holds,
+                                     std::chrono::milliseconds timeout = kDefaultTimeout);
   // Until the UTF-8 text shows anywhere on the screen.
-  bool WaitForText(std::string_view utf8, std::chrono::milliseconds timeout = kDefaultTimeout);
+  testing::AssertionResult WaitForText(std::string_view utf8,
+                                       std::chrono::milliseconds timeout = kDefaultTimeout);
   // Until everything the program wrote contains these bytes.
-  bool WaitForOutput(std::string_view bytes, std::chrono::milliseconds timeout = kDefaultTimeout);
+  testing::AssertionResult WaitForOutput(std::string_view bytes,
+                                         std::chrono::milliseconds timeout = kDefaultTimeout);
 
   const VirtualScreen& Screen() const { return screen_; }
   VirtualScreen& Screen() { return screen_; }

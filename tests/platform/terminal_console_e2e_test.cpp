@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "tests/platform/pty_screen.h"
+#include "tests/support/screen_check.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -26,13 +27,13 @@ PtyOptions Demo(std::vector<std::string> args = {}, std::vector<std::string> env
 }
 
 // The demo's page is on the screen, down to its last cell.
-bool Started(PtyScreen& pty) {
+testing::AssertionResult Started(PtyScreen& pty) {
   return pty.WaitUntil([](const VirtualScreen& s) {
     return s.Row(0).starts_with("Grüße aus dem Terminal") && s.CellText(24, 79) == "#";
   });
 }
 
-bool ShowsKey(PtyScreen& pty, const std::string& key) {
+testing::AssertionResult ShowsKey(PtyScreen& pty, const std::string& key) {
   return pty.WaitUntil([&](const VirtualScreen& s) {
     return s.Row(5).starts_with("Letzte Taste: " + key + " ");
   });
@@ -64,7 +65,7 @@ TEST(TerminalConsoleEndToEnd, FirstScreenShowsThePageInItsColours) {
   EXPECT_FALSE(s.CursorVisible());
   EXPECT_EQ(s.Row(0), "Grüße aus dem Terminal: äöü ß § ☺" + std::string(47, ' '));
   EXPECT_EQ(s.Row(1).substr(0, 30), "┌────────┐");
-  EXPECT_TRUE(s.Row(24).starts_with("Unterste Zeile"));
+  EXPECT_TRUE(testing_support::RowStartsWith(s.Row(24), "Unterste Zeile", s.Text()));
   // Attribute 2Fh: bright white on green; 1Eh: yellow on blue; 70h: black on grey.
   EXPECT_EQ(s.Foreground(0, 0).index, 15);
   EXPECT_EQ(s.Background(0, 0).index, 2);
@@ -153,7 +154,7 @@ TEST(TerminalConsoleEndToEnd, TextBeforeTheScreenStaysOnTheMainScreenUntilDrawin
   pty.Send("q");
   EXPECT_EQ(pty.WaitExit(), 0);
   // Back on the main screen the line is there as printed, without the key.
-  EXPECT_TRUE(pty.Screen().Row(0).starts_with("Zeile vor dem Bildschirm: äß "));
+  EXPECT_TRUE(testing_support::RowStartsWith(pty.Screen().Row(0), "Zeile vor dem Bildschirm: äß ", pty.Screen().Text()));
   EXPECT_EQ(pty.Screen().Text().find('z'), std::string::npos);
 }
 
@@ -163,8 +164,8 @@ TEST(TerminalConsoleEndToEnd, SmallTerminalSaysWhatItNeedsAndGrowingRedraws) {
   options.columns = 60;
   PtyScreen pty(options);
   ASSERT_TRUE(pty.WaitForText("Dieses Programm braucht ein Terminal von 80 x 25 Zeichen."));
-  EXPECT_TRUE(pty.Screen().Row(19).starts_with("Dieses Programm braucht"));
-  EXPECT_TRUE(pty.Screen().Row(0).starts_with("Grüße aus dem Terminal"));
+  EXPECT_TRUE(testing_support::RowStartsWith(pty.Screen().Row(19), "Dieses Programm braucht", pty.Screen().Text()));
+  EXPECT_TRUE(testing_support::RowStartsWith(pty.Screen().Row(0), "Grüße aus dem Terminal", pty.Screen().Text()));
   pty.Resize(25, 80);
   ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(24).starts_with("Unterste Zeile"); }))
       << pty.Screen().Text();
@@ -204,7 +205,7 @@ TEST(TerminalConsoleEndToEnd, ContinueAfterAStopDrawsTheScreenAgain) {
   pty.Signal(SIGSTOP);
   pty.Pump(std::chrono::milliseconds(50));
   pty.Screen().Feed("\x1b[2J");  // the screen was used by something else meanwhile
-  ASSERT_FALSE(pty.Screen().Row(0).starts_with("Grüße"));
+  ASSERT_FALSE(testing_support::RowStartsWith(pty.Screen().Row(0), "Grüße", pty.Screen().Text()));
   pty.Signal(SIGCONT);
   EXPECT_TRUE(Started(pty));
   pty.Send("q");
@@ -245,7 +246,7 @@ TEST(TerminalConsoleEndToEnd, PictureInHalfBlocksThenTheTextPageAgain) {
   EXPECT_EQ(pty.Output().size(), shown);
   ASSERT_TRUE(Started(pty));
   EXPECT_EQ(pty.Output().find("\x1b[2J", shown), pty.Output().rfind("\x1b[2J"));
-  EXPECT_TRUE(pty.Screen().Row(24).starts_with("Unterste Zeile"));
+  EXPECT_TRUE(testing_support::RowStartsWith(pty.Screen().Row(24), "Unterste Zeile", pty.Screen().Text()));
   EXPECT_EQ(pty.Screen().Background(12, 40).index, 2);
   pty.Send("q");
   EXPECT_EQ(pty.WaitExit(), 0);

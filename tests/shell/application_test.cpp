@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "tests/support/framework_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/screen_check.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ class ApplicationTest : public FrameworkTest {
     gLesson = LessonState{};
     Start();
   }
-  bool Shows(std::string_view utf8) const { return Screen().find(utf8) != std::string::npos; }
+  testing::AssertionResult Shows(std::string_view utf8) const {
+    return testing_support::ScreenContains(Screen(), utf8);
+  }
   // What the user saw at the last key wait.
   std::string Seen() const {
     std::string s;

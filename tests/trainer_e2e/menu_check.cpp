@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     const auto menuOrPicture = [](const vt_test::VirtualScreen& s) {
       return s.Text().find("<0> Programm beenden") != std::string::npos || s.CellText(0, 0) == "▀";
     };
-    bool menu = pty.WaitUntil(menuOrPicture);
+    bool menu = static_cast<bool>(pty.WaitUntil(menuOrPicture));
     if (menu && pty.Screen().CellText(0, 0) == "▀") {
       std::printf("splash picture shown\n");
       pty.Send(" ");

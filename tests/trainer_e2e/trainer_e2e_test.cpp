@@ -173,7 +173,7 @@ TEST_F(TrainerE2E, TwentyFourRowsLeaveOutABlankRowAndShowEveryRowWithContent) {
   pty.Send("6");  // the manual's key line is on the last row of the page
   ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(23).starts_with(" [ESC] Exit"); }))
       << pty.Screen().Text();
-  EXPECT_TRUE(pty.Screen().Row(0).find("Varo Vokabeltrainer") != std::string::npos);
+  EXPECT_TRUE(pty.Screen().Row(0).find("Varo Vokabeltrainer") != std::string::npos) << pty.Screen().Text();
   pty.Send("\x1b");
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
 

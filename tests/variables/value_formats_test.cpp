@@ -151,7 +151,7 @@ class CenturyTest : public FrameworkTest, public ::testing::WithParamInterface<C
 
 TEST_P(CenturyTest, TwoDigitYearsFallIntoAWindowAroundTheStartYear) {
   const CenturyCase& c = GetParam();
-  console.today = {c.todayYear, 1, 1};
+  console.SetDate({c.todayYear, 1, 1});
   Start();
   EXPECT_EQ(CenturyOf(c.yy), c.century) << c.todayYear << " / " << c.yy;
   std::string text = "0101" + std::string(1, static_cast<char>('0' + c.yy / 10)) + static_cast<char>('0' + c.yy % 10);

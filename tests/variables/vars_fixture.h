@@ -14,7 +14,7 @@ class VarsTest : public FrameworkTest {
  protected:
   void SetUp() override {
     FrameworkTest::SetUp();
-    console.today = {2024, 6, 15};
+    console.SetDate({2024, 6, 15});
     Start();
   }
 

@@ -20,6 +20,7 @@
 #include "framework/variables/vars.h"
 #include "platform/cp437.h"
 #include "tests/support/prompt_console.h"
+#include "tests/support/screen_check.h"
 
 class ListsTest : public ::testing::Test {
  protected:
@@ -45,11 +46,11 @@ class ListsTest : public ::testing::Test {
     console.Key(13);
   }
   std::string Screen() const { return console.ScreenUtf8(); }
-  bool ScreenHas(std::string_view utf8) const { return Screen().find(utf8) != std::string::npos; }
-  bool SawScreenWith(std::string_view utf8) const {
-    for (const std::string& s : console.screensAtWait)
-      if (s.find(utf8) != std::string::npos) return true;
-    return false;
+  testing::AssertionResult ScreenHas(std::string_view utf8) const {
+    return testing_support::ScreenContains(Screen(), utf8);
+  }
+  testing::AssertionResult SawScreenWith(std::string_view utf8) const {
+    return testing_support::AnyScreenContains(console.screensAtWait, utf8);
   }
   // The attribute a colour-scheme row gives.
   static std::uint8_t RoleAttr(int role) {
