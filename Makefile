@@ -36,8 +36,11 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # Built without tests, installed to /usr, stripped, with Debian's hardening
-# flags (dpkg-buildflags).
+# flags (dpkg-buildflags). Its file times are the date of the newest release
+# in CHANGELOG.md (unless SOURCE_DATE_EPOCH is set), so the same source makes
+# the same .deb.
 package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package: export SOURCE_DATE_EPOCH ?= $(shell date -u -d "$$(sed -n 's/^\#\# [^ ]* (\(.*\))$$/\1/p' CHANGELOG.md | head -1)" +%s)
 package:
 	@scripts/install-deps.sh package
 	@cmake -S . -B build-package -G Ninja -DBUILD_TESTING=OFF -DVT_WERROR=ON \
