@@ -1,8 +1,10 @@
 # What an installation holds beside the programs, and the Debian package.
 #
 # Both programs go to bin/; share/vokabeltrainer/ holds BITMAP.PSC and the
-# sample lesson (data/). Here: the man pages, gzipped as Debian wants them, the
-# desktop entry, the licence and the changelog. Call after every add_subdirectory.
+# sample lesson (data/), share/locale the translations (po/). Here: the man
+# pages, gzipped as Debian wants them, the desktop entry and its icon, vo2's
+# bash completion, the licence and the changelog. Call after every
+# add_subdirectory.
 set(VT_DATADIR ${CMAKE_INSTALL_FULL_DATADIR}/vokabeltrainer)
 
 # gzip -9 of file as Debian wants it, beside it; out_var names the archive.
@@ -16,17 +18,31 @@ function(vt_gzip file out_var)
   set(${out_var} ${file}.gz PARENT_SCOPE)
 endfunction()
 
-# A man page for each program.
-foreach(page IN ITEMS vokabeltrainer vo2)
-  set(filled ${CMAKE_BINARY_DIR}/man/${page}.1)
-  configure_file(${CMAKE_SOURCE_DIR}/doc/${page}.1 ${filled} @ONLY)
-  vt_gzip(${filled} archive)
-  list(APPEND man_archives ${archive})
+# A man page for each program: English in man1, German in de/man1.
+foreach(language IN ITEMS "" de)
+  set(source ${CMAKE_SOURCE_DIR}/doc)
+  set(destination ${CMAKE_INSTALL_MANDIR}/man1)
+  set(filled_folder ${CMAKE_BINARY_DIR}/man)
+  if(language)
+    string(APPEND source /${language})
+    set(destination ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    string(APPEND filled_folder /${language})
+  endif()
+  set(archives)
+  foreach(page IN ITEMS vokabeltrainer vo2)
+    configure_file(${source}/${page}.1 ${filled_folder}/${page}.1 @ONLY)
+    vt_gzip(${filled_folder}/${page}.1 archive)
+    list(APPEND archives ${archive})
+  endforeach()
+  install(FILES ${archives} DESTINATION ${destination})
+  list(APPEND man_archives ${archives})
 endforeach()
 add_custom_target(man_pages ALL DEPENDS ${man_archives})
-install(FILES ${man_archives} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 install(FILES data/vokabeltrainer.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/vokabeltrainer.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES data/vo2.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME vo2)
 
 # The maintainer named in the package and its changelog. The project has no
 # mail address of its own; a packager gives theirs.
@@ -71,7 +87,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Stripped as Debian installs programs; the splash picture is appended again
-# after the strip (cmake/splash.cmake).
+# Stripped as Debian installs programs, without the compiler's .comment
+# section (dh_strip removes it too); the splash picture is appended again after
+# the strip (cmake/splash.cmake). The install's strip is this wrapper, so the
+# section goes before the picture is put back.
 set(CPACK_STRIP_FILES ON)
+find_program(VT_BINUTILS_STRIP NAMES strip REQUIRED)
+set(strip_wrapper ${CMAKE_BINARY_DIR}/strip-for-package)
+file(CONFIGURE OUTPUT ${strip_wrapper} CONTENT "#!/bin/sh\nexec '@VT_BINUTILS_STRIP@' --remove-section=.comment \"$@\"\n" @ONLY)
+file(CHMOD ${strip_wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CMAKE_STRIP ${strip_wrapper} CACHE FILEPATH "strip for the install: removes .comment as well" FORCE)
 include(CPack)

@@ -17,6 +17,7 @@
 #include "platform/picture_renderer.h"
 #include "platform/row_fold.h"
 #include "platform/terminal_lifecycle.h"
+#include "platform/translate.h"
 
 namespace platform {
 namespace {
@@ -57,14 +58,14 @@ TerminalConsole::TerminalConsole() : writer_(ColorDepth::kSixteen) {
     outFd_ = 1;
   } else {
     int fd = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw std::runtime_error("no terminal: /dev/tty cannot be opened");
+    if (fd < 0) throw std::runtime_error(Translate("no terminal: /dev/tty cannot be opened"));
     ttyFd_ = outFd_ = fd;
     ownFd_ = true;
   }
   termios found{};
   if (::tcgetattr(ttyFd_, &found) != 0) {
     if (ownFd_) ::close(ttyFd_);
-    throw std::runtime_error("no terminal: its modes cannot be read");
+    throw std::runtime_error(Translate("no terminal: its modes cannot be read"));
   }
   caps_ = ReadTerminalCapabilities(outFd_);
   caps_.frame.newlineReturns = (found.c_oflag & OPOST) && (found.c_oflag & ONLCR);

@@ -7,8 +7,8 @@
 #   scripts/install-deps.sh package   the program and its Debian package (make package)
 set -euo pipefail
 
-run=(cmake ninja-build g++ make pkg-config libncurses-dev libcli11-dev libpugixml-dev)
-test=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev ghostscript locales)
+run=(cmake ninja-build g++ make pkg-config gettext libncurses-dev libcli11-dev libpugixml-dev)
+test=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev ghostscript locales bash-completion)
 package=(dpkg-dev file lintian)
 
 case "${1:-test}" in
@@ -34,13 +34,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-# The end-to-end tests of a Latin-1 terminal run the program in this locale.
-if [ "${1:-test}" = test ] && ! locale -a 2>/dev/null | grep -qix 'de_DE.iso88591'; then
-  if [ "$(id -u)" -eq 0 ]; then
-    localedef -i de_DE -f ISO-8859-1 de_DE.ISO-8859-1
-  else
-    echo "Missing locale. Please run:" >&2
-    echo "  sudo localedef -i de_DE -f ISO-8859-1 de_DE.ISO-8859-1" >&2
-    exit 1
-  fi
+# The end-to-end tests run the program in a German locale of each code set:
+# Latin-1 for the terminal, UTF-8 for the translated messages.
+if [ "${1:-test}" = test ]; then
+  for locale in de_DE.ISO-8859-1 de_DE.UTF-8; do
+    key=$(echo "$locale" | tr -d -- '-' | tr 'A-Z' 'a-z' | sed 's/^de_de/de_DE/')
+    locale -a 2>/dev/null | grep -qx "$key" && continue
+    if [ "$(id -u)" -eq 0 ]; then
+      localedef -i de_DE -f "${locale#de_DE.}" "$locale"
+    else
+      echo "Missing locale. Please run:" >&2
+      echo "  sudo localedef -i de_DE -f ${locale#de_DE.} $locale" >&2
+      exit 1
+    fi
+  done
 fi

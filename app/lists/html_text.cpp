@@ -26,7 +26,11 @@ std::string HtmlCharacter(char ch) {
     case 0xE1: return "&szlig;";
     default: break;
   }
-  if (code < 0x80) return std::string(1, ch);
+  // Control bytes would act on a terminal that shows the page's source
+  // (cat VOKALIST.HTM): they are written as the glyphs the screen draws for
+  // them, as every other character of the screen's font.
+  if (code == 0x00) return " ";
+  if (code >= 0x20 && code < 0x7F) return std::string(1, ch);
   // The glyph table draws FFh as a blank; as text it is the no-break space.
   const char32_t unicode = code == kNoBreakSpace ? U'\u00A0' : platform::kCp437ToUnicode[code];
   return "&#" + std::to_string(static_cast<std::uint32_t>(unicode)) + ";";

@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/terminal_charset.h"
+#include "platform/translate.h"
 #include "version.h"
 
 namespace {
@@ -37,16 +38,17 @@ TrainerCommandLine SplitCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string TrainerUsage() {
-  return "Aufruf: vokabeltrainer [LEKTION.VO2] [/DIAG] [/NAME:text] [CO80|MO80|BW80|COLOR|MONO]\n"
-         "\n"
-         "Ein Vokabeltrainer für das Terminal (80 x 25), mit fünf Kästen je Abfragerichtung.\n"
-         "\n"
-         "  LEKTION.VO2  lädt diese Vokabeldatei beim Start (endet auf .VO2 oder enthält einen /)\n"
-         "  /DIAG        listet die Module und wartet auf eine Taste; Alt+F9/Alt+F10 Hardcopy\n"
-         "  /NAME:text   Name der Begleitdateien (text.VID, text.DRK, text.DRJ), sonst VELTOR\n"
-         "  CO80         Farbdarstellung; MO80, BW80 einfarbig; COLOR, MONO Farben an oder aus\n"
-         "  -h, --help   diese Hilfe\n"
-         "  --version    die Version\n";
+  return platform::Translate(
+      "Usage: vokabeltrainer [LESSON.VO2] [/DIAG] [/NAME:text] [CO80|MO80|BW80|COLOR|MONO]\n"
+      "\n"
+      "A vocabulary trainer for the terminal (80 x 25), with five boxes per direction of asking.\n"
+      "\n"
+      "  LESSON.VO2   loads this lesson at start (ends in .VO2 or holds a /)\n"
+      "  /DIAG        lists the modules and waits for a key; Alt+F9/Alt+F10 hardcopy\n"
+      "  /NAME:text   name of the companion files (text.VID, text.DRK, text.DRJ), else VELTOR\n"
+      "  CO80         colour display; MO80, BW80 monochrome; COLOR, MONO colours on or off\n"
+      "  -h, --help   this help\n"
+      "  --version    the version\n");
 }
 
 std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& lesson) {
@@ -55,14 +57,16 @@ std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& l
     return 0;
   }
   if (line.lessons.size() > 1) {
-    std::fputs("vokabeltrainer: Es kann nur eine Vokabeldatei geladen werden.\n", stderr);
+    std::fputs(platform::LocaleText(platform::Translate("vokabeltrainer: only one lesson can be loaded.\n")).c_str(),
+               stderr);
     return kLessonMissing;
   }
   if (line.lessons.empty()) return std::nullopt;
   const std::string path = platform::DiskPath(line.lessons.front());
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    std::fprintf(stderr, "vokabeltrainer: Die Vokabeldatei %s gibt es nicht.\n", path.c_str());
+    std::fprintf(stderr, platform::LocaleText(platform::Translate("vokabeltrainer: there is no lesson %s.\n")).c_str(),
+                 path.c_str());
     return kLessonMissing;
   }
   // A lesson in another folder: the trainer works there, as if started there,

@@ -13,6 +13,7 @@
 #include "platform/terminal_charset.h"
 #include "platform/terminal_console.h"
 #include "platform/terminal_lifecycle.h"
+#include "platform/translate.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ void ReportRescue(const platform::EndSignalled& e) {
   if (!e.rescueFile.empty()) {
     std::error_code unknown;
     std::filesystem::path where = std::filesystem::current_path(unknown) / platform::Cp437ToUtf8(e.rescueFile);
-    std::fprintf(stderr, "%s%s\n", platform::LocaleText("vokabeltrainer: ungespeicherte Änderungen gesichert in ").c_str(),
+    std::fprintf(stderr, "%s%s\n", platform::LocaleText(platform::Translate("vokabeltrainer: unsaved changes saved in ")).c_str(),
                  where.c_str());
   } else if (e.rescueFailed) {
-    std::fputs(platform::LocaleText("vokabeltrainer: ungespeicherte Änderungen konnten nicht gesichert werden\n").c_str(),
+    std::fputs(platform::LocaleText(platform::Translate("vokabeltrainer: unsaved changes could not be saved\n")).c_str(),
                stderr);
   }
 }
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     platform::InstallTerminalSignalHandlers();
     console = std::make_unique<platform::TerminalConsole>();
   } catch (const std::runtime_error& e) {
-    std::fprintf(stderr, "vokabeltrainer: %s\n", e.what());
+    std::fprintf(stderr, "vokabeltrainer: %s\n", platform::LocaleText(e.what()).c_str());
     return 1;
   }
   platform::SetCurrent(console.get());

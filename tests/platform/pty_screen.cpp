@@ -139,7 +139,7 @@ PtyScreen::PtyScreen(const PtyOptions& options) : screen_(options.rows, options.
     std::string_view v(*e);
     if (v.starts_with("TERM=") || v.starts_with("NO_COLOR=") || v.starts_with("COLORTERM=") ||
         v.starts_with("ESCDELAY=") || v.starts_with("LANG=") || v.starts_with("LC_ALL=") ||
-        v.starts_with("LC_CTYPE="))
+        v.starts_with("LC_CTYPE=") || v.starts_with("LC_MESSAGES=") || v.starts_with("LANGUAGE="))
       continue;
     env.emplace_back(v);
   }

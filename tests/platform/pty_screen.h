@@ -79,8 +79,9 @@ struct PtyOptions {
   std::vector<std::string> argv;  // argv[0] is the program's path
   // "NAME=value" to set, "NAME" to remove. The program gets this process's
   // environment with TERM=xterm-256color, LANG=C.UTF-8 (the emulator's code
-  // set) and without NO_COLOR, COLORTERM, ESCDELAY, LC_ALL and LC_CTYPE, and
-  // then these changes.
+  // set) and without NO_COLOR, COLORTERM, ESCDELAY, LC_ALL, LC_CTYPE,
+  // LC_MESSAGES and LANGUAGE (so its messages are English), and then these
+  // changes.
   std::vector<std::string> env;
   std::string workingDir;  // empty: this process's
   int rows = 25;

@@ -170,7 +170,7 @@ TEST_F(FileSafetyE2E, HangupOrKillSavesAChangedLessonAsARescueCopy) {
       continue;
     }
     if (!c.signals.empty()) {
-      const std::string line = "vokabeltrainer: ungespeicherte Änderungen gesichert in " + dir.path() + "/" + c.rescue;
+      const std::string line = "vokabeltrainer: unsaved changes saved in " + dir.path() + "/" + c.rescue;
       ASSERT_TRUE(pty.WaitForOutput(line)) << pty.Screen().Text();
       EXPECT_LT(pty.Output().rfind("\x1b[?1049l"), pty.Output().find(line));  // on the main screen
     }

@@ -284,10 +284,17 @@ TEST_F(TrainerE2E, AnUnusableLessonOnTheCommandLineGetsTheLoadersMessage) {
 }
 
 TEST_F(TrainerE2E, AMissingLessonIsOneLineOnStandardErrorBeforeTheScreen) {
-  PtyScreen pty = Start({"FEHLT.VO2"});
-  EXPECT_EQ(pty.WaitExit(), 2);
-  EXPECT_EQ(pty.Output(), "vokabeltrainer: Die Vokabeldatei FEHLT.VO2 gibt es nicht.\r\n");
-  EXPECT_FALSE(pty.Screen().AltScreen());
+  const struct {
+    const char* lang;
+    const char* line;
+  } locales[] = {{"LANG=C.UTF-8", "vokabeltrainer: there is no lesson FEHLT.VO2.\r\n"},
+                 {"LANG=de_DE.UTF-8", "vokabeltrainer: Die Vokabeldatei FEHLT.VO2 gibt es nicht.\r\n"}};
+  for (const auto& l : locales) {
+    PtyScreen pty = Start({"FEHLT.VO2"}, {l.lang});
+    EXPECT_EQ(pty.WaitExit(), 2);
+    EXPECT_EQ(pty.Output(), l.line);
+    EXPECT_FALSE(pty.Screen().AltScreen());
+  }
 }
 
 TEST_F(TrainerE2E, HelpAndVersionPrintWithoutTakingTheScreen) {
@@ -296,21 +303,34 @@ TEST_F(TrainerE2E, HelpAndVersionPrintWithoutTakingTheScreen) {
   EXPECT_EQ(version.Output(), "vokabeltrainer 1.1.0\r\n");
   PtyScreen help = Start({"--help", "/DIAG"});
   EXPECT_EQ(help.WaitExit(), 0);
-  EXPECT_NE(help.Output().find("LEKTION.VO2"), std::string::npos);
+  EXPECT_NE(help.Output().find("LESSON.VO2"), std::string::npos);
   EXPECT_EQ(help.Output().find("\x1b["), std::string::npos) << "no terminal control at all";
-  // In the user's code set, as the screen is.
+}
+
+// German where the locale's language is German, English everywhere else; in
+// the locale's code set, as the screen is.
+TEST_F(TrainerE2E, HelpIsInTheLanguageAndCodeSetOfTheLocale) {
   const struct {
-    const char* lang;
+    std::vector<std::string> env;
     const char* words;
-  } locales[] = {{"LANG=C.UTF-8", "f\xc3\xbcnf K\xc3\xa4sten"},
-                 {"LANG=de_DE.ISO-8859-1", "f\xfcnf K\xe4sten"},
-                 {"LANG=C", "funf Kasten"},
-                 // Not installed here, as after a login from another machine.
-                 {"LANG=xx_YY.UTF-8", "f\xc3\xbcnf K\xc3\xa4sten"}};
+  } locales[] = {
+      {{"LANG=C.UTF-8"}, "five boxes per direction of asking"},
+      {{"LANG=C"}, "five boxes per direction of asking"},
+      {{"LANG=de_DE.UTF-8"}, "f\xc3\xbcnf K\xc3\xa4sten je Abfragerichtung"},
+      {{"LANG=de_DE.ISO-8859-1"}, "f\xfcnf K\xe4sten je Abfragerichtung"},
+      // German messages, ASCII characters.
+      {{"LANG=C", "LC_MESSAGES=de_DE.UTF-8"}, "funf Kasten je Abfragerichtung"},
+      // LANGUAGE picks the language where the locale is not plain C.
+      {{"LANG=C.UTF-8", "LANGUAGE=de"}, "f\xc3\xbcnf K\xc3\xa4sten"},
+      {{"LANG=de_DE.UTF-8", "LANGUAGE=en"}, "five boxes"},
+      // Not installed here, as after a login from another machine: the C
+      // library has no messages for it, the code set comes from the name.
+      {{"LANG=xx_YY.UTF-8"}, "five boxes"},
+  };
   for (const auto& l : locales) {
-    PtyScreen local = Start({"--help"}, {l.lang});
+    PtyScreen local = Start({"--help"}, l.env);
     EXPECT_EQ(local.WaitExit(), 0);
-    EXPECT_NE(local.Output().find(l.words), std::string::npos) << l.lang << ": " << local.Output();
+    EXPECT_NE(local.Output().find(l.words), std::string::npos) << l.env.back() << ": " << local.Output();
   }
 }
 

@@ -3,8 +3,10 @@
 # function keys, umlauts, in batches, against a directory with good and damaged
 # lessons, a FIFO under a companion file's name and a link to a lesson. The
 # program is started again whenever the keys end it. A fault is an exit other
-# than 0 (or 1 when the terminal went away), a sanitizer report, or a program
-# that spins without waiting for keys.
+# than 0 (or 1 when the terminal went away), a sanitizer report (the
+# sanitizers end the program with a status of their own, 86), a program that
+# spins without waiting for keys, or one that does not end on ESC, 0 and N
+# when the keys are done.
 #
 #   tools/probe/key_probe.sh TRAINER LOAD_PROBE [keys] [seed]
 #
@@ -24,6 +26,7 @@ mkdir real && cp LEKTION2.VO2 real/ZIEL.VO2 && ln -s real/ZIEL.VO2 LINK.VO2
 
 names=(0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 a b x J N j n I Escape Escape Enter Enter Space Up Down Left Right
        Home End PPage NPage Tab BTab BSpace DC F1 F3 F10 C-y C-g ä ß é M-x)
+sanitizer_status=86
 runs=0
 faults=0
 fault() { echo "key_probe: FAULT: $*"; faults=$((faults + 1)); }
@@ -32,7 +35,8 @@ start() {
   runs=$((runs + 1))
   rm -f status
   tmux new-session -d -s "$session" -x 80 -y "${KEY_PROBE_ROWS:-25}" \
-    "${KEY_PROBE_LANG:+LANG=$KEY_PROBE_LANG }ASAN_OPTIONS=detect_leaks=1:log_path=$dir/asan UBSAN_OPTIONS=print_stacktrace=1:log_path=$dir/ubsan \
+    "${KEY_PROBE_LANG:+LANG=$KEY_PROBE_LANG }ASAN_OPTIONS=detect_leaks=1:exitcode=$sanitizer_status:log_path=$dir/asan \
+     UBSAN_OPTIONS=print_stacktrace=1:exitcode=$sanitizer_status:log_path=$dir/ubsan \
      '$trainer'; echo \$? > '$dir/status'"
 }
 
@@ -45,7 +49,11 @@ check_end() {
   for _ in $(seq 50); do [ -f status ] && break; sleep 0.1; done
   local code
   code=$(cat status 2>/dev/null || echo missing)
-  [ "$code" = 0 ] || [ "$code" = 1 ] || fault "run $runs ended with status $code"
+  case $code in
+    0 | 1) ;;
+    "$sanitizer_status") fault "run $runs was ended by a sanitizer (status $code)" ;;
+    *) fault "run $runs ended with status $code" ;;
+  esac
 }
 
 # A program that waits for keys uses no processor time.
@@ -81,7 +89,7 @@ for _ in $(seq 12); do
   sleep 0.3
 done
 if alive; then
-  echo "key_probe: the trainer did not end on ESC/0/N; its screen:"
+  fault "run $runs did not end on ESC/0/N; its screen:"
   tmux capture-pane -p -t "$session"
   tmux kill-session -t "$session"
 else
