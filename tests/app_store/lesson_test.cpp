@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lesson_dialog.h"
 #include "app/vocabulary_codec.h"
 #include "framework/variables/vars.h"
 #include "framework/core/text.h"

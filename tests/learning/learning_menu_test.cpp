@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/learning/learning_menu.h"
+#include "app/lesson_dialog.h"
 #include "framework/core/text.h"
 #include "tests/learning/learning_fixture.h"
 

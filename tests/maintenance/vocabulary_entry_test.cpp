@@ -1,3 +1,4 @@
+#include "app/lesson_dialog.h"
 #include "app/maintenance/vocabulary_entry.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "app/lesson_dialog.h"
 #include "app/shell/application.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "app/lesson_dialog.h"
 #include "app/lists/vocabulary_list.h"
 
 #include <gtest/gtest.h>
