@@ -7,6 +7,8 @@
 #include "platform/cp437.h"
 
 const std::string& BoxLabel(int box) {
+  // One label a line, as the page shows them.
+  // clang-format off
   static const std::array<std::string, 5> labels = {
       "[1] Nicht gewußt         "_cp,
       "[2] Neue Vokabeln        ",
@@ -14,6 +16,7 @@ const std::string& BoxLabel(int box) {
       "[4] Gut gelernt          ",
       "[5] Sehr gut gelernt     ",
   };
+  // clang-format on
   return labels[static_cast<std::size_t>(box - 1)];
 }
 

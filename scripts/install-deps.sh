@@ -8,7 +8,7 @@
 set -euo pipefail
 
 run=(cmake ninja-build g++ make pkg-config libncurses-dev libcli11-dev libpugixml-dev)
-test=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev ghostscript locales)
+test=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev ghostscript locales clang-format)
 package=(dpkg-dev file lintian)
 
 case "${1:-test}" in

@@ -1,4 +1,3 @@
-#include "app/lesson_dialog.h"
 #include "app/maintenance/vocabulary_entry.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lesson_dialog.h"
 #include "framework/core/text.h"
 #include "tests/maintenance/maintenance_fixture.h"
 

@@ -1,4 +1,3 @@
-#include "app/lesson_dialog.h"
 #include "app/lists/vocabulary_list.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lesson_dialog.h"
 #include "tests/vocabulary_lists/lists_fixture.h"
 
 namespace {
