@@ -1,13 +1,9 @@
 #include "app/lesson.h"
 
-#include <array>
 #include <utility>
 
-#include "framework/core/startup.h"
 #include "framework/core/text.h"
-#include "framework/variables/vars.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
 #include "platform/errors.h"
 
 LessonState gLesson;
@@ -46,17 +42,12 @@ bool LessonNeedsSaving() {
   return !gLesson.VocabularySaved || !gLesson.LearnStateSaved || !gLesson.OptionsSaved;
 }
 
-void ResetLesson() {
+void ClearLessonStore() {
   for (int i = gLesson.VocCount; i >= 1; --i) {
     Memory().Give(EntryBlockSize(gLesson.VocTable[i].Meanings));
     gLesson.VocTable[i] = VocEntry{};
   }
   gLesson.VocCount = 0;
-  V_CLEAR("autor");
-  V_CLEAR("kurztext");
-  V_CLEAR("text");
-  V_CLEAR("cr");
-  V_SET("erstellt_am", 0, gStartup.TodayShort);
   SetDefaults();
 }
 
@@ -112,21 +103,6 @@ std::string JoinMeanings(std::string_view meaning1, std::string_view meaning2) {
 
 std::string BaseFileName(std::string_view path) { return Trimmed(path.substr(0, path.find('.'))); }
 
-const std::string& BoxLabel(int box) {
-  static const std::array<std::string, 5> labels = {
-      "[1] Nicht gewußt         "_cp,
-      "[2] Neue Vokabeln        ",
-      "[3] Gelernt              ",
-      "[4] Gut gelernt          ",
-      "[5] Sehr gut gelernt     ",
-  };
-  return labels[static_cast<std::size_t>(box - 1)];
-}
-
-std::string BoxCountLine(std::string_view label, int count1, int count2) {
-  return std::string(label) + RightAligned(count1, 4) + Spaces(25) + RightAligned(count2, 4);
-}
-
 void StoreEntry(VocEntry entry) {
   if (gLesson.VocCount >= kMaxVocabulary) platform::RaiseRunTimeError(201);
   entry.Meanings = LeftPart(entry.Meanings, kMaxMeaningsLength);
@@ -163,28 +139,4 @@ void DeleteEntry(int number) {
   gLesson.VocTable[gLesson.VocCount] = VocEntry{};
   --gLesson.VocCount;
   gLesson.VocabularySaved = false;
-}
-
-LessonInfo CurrentLessonInfo() {
-  LessonInfo info;
-  info.autor = V_GET("autor", 0);
-  info.erstellt_am = V_GET("erstellt_am", 0);
-  info.kurztext = V_GET("kurztext", 0);
-  info.cr = V_GET("cr", 0);
-  for (int line = 1; line < static_cast<int>(info.text.size()); ++line) info.text[line] = V_GET("text", line);
-  return info;
-}
-
-void SetLessonInfo(const LessonInfo& info) {
-  V_SET("autor", 0, info.autor);
-  V_SET("erstellt_am", 0, info.erstellt_am);
-  V_SET("kurztext", 0, info.kurztext);
-  V_SET("cr", 0, info.cr);
-  for (int line = 1; line < static_cast<int>(info.text.size()); ++line) V_SET("text", line, info.text[line]);
-}
-
-void DeclareApplicationVariables() {
-  V_DEFINE("edit_n2|N2],edit_s32|S32[3],edit_s30|S30[2],edit_s1|S1[6]");
-  V_DEFINE("edit_s8|S8],edit_n4|N4]");
-  V_DEFINE(kLessonInfoVariables);
 }

@@ -6,6 +6,9 @@
 // Everything the user sees numbered is indexed by that number: entries 1 to
 // VocCount, languages 1 and 2, list positions 1 to Count1. Element 0 of these
 // arrays is never used.
+//
+// The lesson needs no screen, so the converter uses it as it is; what the
+// screens add (the dialog variables) is in app/lesson_dialog.h.
 #pragma once
 
 #include <array>
@@ -47,16 +50,8 @@ struct QuestionListBlock {
 // An option of each language: [1] language 1, [2] language 2.
 using PerLanguage = std::array<bool, 3>;
 
-// The variables of the lesson information, declared once at start-up.
-constexpr std::string_view kLessonInfoVariables =
-    "autor|S25],erstellt_am|T3],kurztext|S25],text|S40[4],cr|S25]";
-
-// Declares the application's dialog variables and the lesson information, in
-// their start-up order. Once per run, before any dialog is used.
-void DeclareApplicationVariables();
-
-// The lesson information ("Impressum"), kept in the variables "autor",
-// "erstellt_am", "kurztext", "text" and "cr", each at its declared width.
+// The lesson information ("Impressum"). On the screens it lives in the dialog
+// variables of the same names (app/lesson_dialog.h), each at its width.
 struct LessonInfo {
   std::string autor;         // 25 characters
   std::string erstellt_am;   // 8 characters, dd.mm.yy or blanks
@@ -89,10 +84,10 @@ int ShownLanguage(int direction);
 // True when one of the saved flags is false.
 bool LessonNeedsSaving();
 
-// Releases every entry, clears the lesson information (today's date as the
-// creation date) and sets names, options, LessonName and flags to their
-// defaults. The question lists stay.
-void ResetLesson();
+// Releases every entry and sets names, options, LessonName and flags to their
+// defaults. The question lists stay, and so does the lesson information, which
+// the dialog variables hold (ResetLesson in app/lesson_dialog.h clears both).
+void ClearLessonStore();
 
 // Takes the question lists. status 0; -1 when the largest free block is smaller
 // than the lists (nothing taken) or when less than 14000 bytes stay free (the
@@ -118,13 +113,6 @@ std::string JoinMeanings(std::string_view meaning1, std::string_view meaning2);
 // The characters before the first ".", trimmed.
 std::string BaseFileName(std::string_view path);
 
-// --- the learning status pages ---------------------------------------------
-// The label of box 1..5 (CP437), 25 characters: "[1] Nicht gewußt" and so on.
-const std::string& BoxLabel(int box);
-// A box's line: the label, then the counts of directions 1 and 2, each four
-// characters wide, 25 blanks apart.
-std::string BoxCountLine(std::string_view label, int count1, int count2);
-
 // --- entries, each booked at its block size --------------------------------
 // The callers have checked the 5000 limit and the largest free block first;
 // taking more than is free is a heap overflow (run-time error 203), a 5001st
@@ -141,9 +129,3 @@ void SetMeanings(int number, std::string meanings);
 void ChangeEntry(int number, std::string_view meaning1, std::string_view meaning2);
 // Releases the entry and closes the gap.
 void DeleteEntry(int number);
-
-// --- the lesson information in the variables -------------------------------
-// Precondition for these and ResetLesson: kLessonInfoVariables are declared.
-LessonInfo CurrentLessonInfo();
-// Sets each variable to its text (V_SET); the fourth "text" element stays.
-void SetLessonInfo(const LessonInfo& info);

@@ -11,6 +11,7 @@
 
 #include "app/files/vocabulary_file.h"
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "app/maintenance/sorting.h"
 #include "framework/core/startup.h"
 #include "framework/modules.h"

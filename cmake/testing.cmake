@@ -6,6 +6,7 @@ function(vt_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gtest_main)
+  vt_headers(${name})
   target_compile_definitions(${name} PRIVATE
     VT_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     VT_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/lesson.h"
+#include "app/lesson_texts.h"
 #include "convert/utf8_text.h"
 #include "framework/core/text.h"
 #include "platform/cp437.h"

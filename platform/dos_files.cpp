@@ -116,6 +116,14 @@ bool NameTaken(std::string_view cp437Name) {
   return lstat(DiskPath(cp437Name).c_str(), &st) == 0;
 }
 
+bool FolderOfPathExists(std::string_view utf8Path) {
+  std::size_t slash = utf8Path.find_last_of('/');
+  if (slash == std::string_view::npos) return true;  // the current directory
+  std::string dir(utf8Path.substr(0, slash == 0 ? 1 : slash));
+  struct stat st {};
+  return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::string NewFileName(std::string_view cp437Name) {
   std::string name(cp437Name);
   std::size_t slash = name.find_last_of('/');

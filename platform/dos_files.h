@@ -39,6 +39,10 @@ std::string DiskPath(std::string_view cp437Name);
 // to case) of any kind: a file, a directory, a FIFO, a link to nothing.
 bool NameTaken(std::string_view cp437Name);
 
+// True when the folder of the UTF-8 path is a directory: the part before the
+// last "/" ("/" itself for "/name"), the current directory for a bare name.
+bool FolderOfPathExists(std::string_view utf8Path);
+
 // The name a new file gets: the file part upper-cased, as DOS writes names.
 std::string NewFileName(std::string_view cp437Name);
 

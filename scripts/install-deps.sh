@@ -8,7 +8,7 @@
 set -euo pipefail
 
 run=(cmake ninja-build g++ make pkg-config gettext libncurses-dev libcli11-dev libpugixml-dev)
-test=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev ghostscript locales bash-completion)
+test=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev ghostscript locales bash-completion clang-format)
 package=(dpkg-dev file lintian)
 
 case "${1:-test}" in

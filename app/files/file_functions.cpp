@@ -4,6 +4,7 @@
 
 #include "app/files/vocabulary_file.h"
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "framework/core/display.h"
 #include "framework/core/file_select.h"
 #include "framework/core/keyboard.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "app/vocabulary_codec.h"
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/lesson.h"
+#include "app/lesson_texts.h"
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"
 #include "framework/core/text.h"

@@ -5,6 +5,7 @@
 #include "app/files/file_functions.h"
 #include "app/learning/learning_menu.h"
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "app/lists/lists_menu.h"
 #include "app/maintenance/input_menu.h"
 #include "app/maintenance/lesson_settings.h"

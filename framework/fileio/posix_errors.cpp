@@ -1,23 +1,13 @@
 #include "framework/fileio/posix_errors.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <string>
 
 #include "framework/fileio/net_file.h"
+#include "platform/dos_files.h"
 
 namespace {
 
 constexpr std::int16_t kGeneralFailure = 31;
-
-bool DirectoryOfExists(std::string_view path) {
-  std::size_t slash = path.find_last_of('/');
-  if (slash == std::string_view::npos) return true;  // the current directory
-  std::string dir(path.substr(0, slash == 0 ? 1 : slash));
-  struct stat st {};
-  return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 }  // namespace
 
@@ -51,6 +41,6 @@ std::int16_t DosCodeOf(int err) {
 }
 
 std::int16_t DosOpenCodeOf(int err, std::string_view path) {
-  if (err == ENOENT && !DirectoryOfExists(path)) return dos_error::PathNotFound;
+  if (err == ENOENT && !platform::FolderOfPathExists(path)) return dos_error::PathNotFound;
   return DosCodeOf(err);
 }

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/lesson_dialog.h"
 #include "app/vocabulary_codec.h"
-#include "framework/variables/vars.h"
 #include "framework/core/text.h"
+#include "framework/variables/vars.h"
 #include "platform/errors.h"
 #include "tests/support/framework_fixture.h"
 

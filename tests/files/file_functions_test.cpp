@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "framework/core/keyboard.h"
 #include "platform/cp437.h"
 #include "tests/files/lesson_files_fixture.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "framework/core/keyboard.h"
 #include "framework/variables/vars.h"
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "framework/core/display.h"
 #include "framework/core/text.h"
 #include "framework/variables/vars.h"

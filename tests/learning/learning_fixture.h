@@ -8,6 +8,7 @@
 
 #include "app/learning/learning_run.h"
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "framework/core/keyboard.h"
 #include "framework/variables/vars.h"
 #include "platform/cp437.h"

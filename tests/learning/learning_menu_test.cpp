@@ -5,6 +5,7 @@
 
 #include "app/learning/learning_menu.h"
 #include "app/learning/question_order.h"
+#include "app/lesson_dialog.h"
 #include "framework/core/text.h"
 #include "tests/learning/learning_fixture.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/learning/learning_run.h"
+#include "app/lesson_dialog.h"
 #include "framework/core/colors.h"
 #include "tests/learning/learning_fixture.h"
 

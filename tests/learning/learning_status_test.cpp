@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/learning/learning_status.h"
+#include "app/lesson_dialog.h"
 #include "tests/learning/learning_fixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "framework/variables/vars.h"
 #include "platform/cp437.h"
 #include "tests/support/framework_fixture.h"

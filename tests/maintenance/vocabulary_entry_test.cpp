@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lesson_dialog.h"
 #include "framework/core/text.h"
 #include "tests/maintenance/maintenance_fixture.h"
 

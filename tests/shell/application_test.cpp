@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "framework/masks/mask.h"
 #include "platform/cp437.h"
 #include "tests/support/framework_fixture.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "framework/core/display.h"
 #include "framework/core/startup.h"
 #include "framework/modules.h"

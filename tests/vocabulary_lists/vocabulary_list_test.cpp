@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lesson_dialog.h"
 #include "tests/vocabulary_lists/lists_fixture.h"
 
 namespace {

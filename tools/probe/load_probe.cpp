@@ -20,6 +20,7 @@
 
 #include "app/files/vocabulary_file.h"
 #include "app/lesson.h"
+#include "app/lesson_dialog.h"
 #include "app/vocabulary_codec.h"
 #include "framework/core/startup.h"
 #include "framework/modules.h"
