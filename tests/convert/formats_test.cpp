@@ -58,17 +58,17 @@ TEST(Kvtml, AParleyFileWithThreeLanguagesLessonsAndGrades) {
 
 TEST(Kvtml, ColumnsPickOtherIdentifiersAndTheirGrades) {
   const std::string file = Fixture("parley_lesson.kvtml");
-  const vo2::Conversion fr = Convert(vo2::ReadExchange(Format::kKvtml, file, std::pair{"0", "2"}));
+  const vo2::Conversion fr = Convert(vo2::ReadExchange(Format::kKvtml, file, {.columns = std::pair{"0", "2"}}));
   EXPECT_EQ(fr.content.LanguageName2, platform::Utf8ToCp437("Français"));
   ExpectEntries(fr.content, {{"house", "maison", 2, 2},
                              {"ticket", "billet", 4, 2},
                              {"station", "gare", 2, 2},
                              {"luggage", "bagages", 2, 5},
                              {"train", "train", 2, 2}});
-  const vo2::Conversion de = Convert(vo2::ReadExchange(Format::kKvtml, file, std::pair{"1", "2"}));
+  const vo2::Conversion de = Convert(vo2::ReadExchange(Format::kKvtml, file, {.columns = std::pair{"1", "2"}}));
   EXPECT_EQ(de.content.Entries[0].Box2, 5);  // Haus asked from Français: grade 7
 
-  const vo2::ReadResult unknown = vo2::ReadExchange(Format::kKvtml, file, std::pair{"0", "7"});
+  const vo2::ReadResult unknown = vo2::ReadExchange(Format::kKvtml, file, {.columns = std::pair{"0", "7"}});
   ASSERT_TRUE(unknown.error);
   EXPECT_EQ(unknown.error->message, "no identifier with id 7");
 }
