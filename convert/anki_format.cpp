@@ -161,7 +161,12 @@ void AppendText(const GumboNode& node, std::string& out) {
 
 }  // namespace
 
-bool LooksLikeAnki(std::string_view text) { return HeaderKeyOf(text.substr(0, text.find('\n'))).has_value(); }
+bool LooksLikeAnki(std::string_view text) {
+  const std::string_view first = text.substr(0, text.find('\n'));
+  // Anki's old first line of tags for every note; a pair would hold a tab.
+  if (first.starts_with("tags:") && first.find('\t') == std::string_view::npos) return true;
+  return HeaderKeyOf(first).has_value();
+}
 
 std::string PlainTextOfHtml(std::string_view html) {
   GumboOptions options = kGumboDefaultOptions;

@@ -19,7 +19,8 @@
 
 namespace vo2 {
 
-// True when the text starts with a header line of Anki's ("#separator:", …).
+// True when the text starts with a header line of Anki's ("#separator:", …,
+// or the old "tags:" line).
 bool LooksLikeAnki(std::string_view text);
 
 // Precondition: the text is UTF-8 without a byte order mark.
