@@ -193,7 +193,9 @@ ReadResult ReadAnki(std::string_view text) {
   const int known = static_cast<int>(h.columns.size());
   for (int c = 1; meaningColumns.size() < 2 && c <= std::max(known, 64); ++c)
     if (!IsSpecialColumn(h, c)) meaningColumns.push_back(c);
-  const auto columnName = [&](int c) { return c <= known ? h.columns[static_cast<std::size_t>(c - 1)] : std::string(); };
+  const auto columnName = [&](int c) {
+    return c <= known ? h.columns[static_cast<std::size_t>(c - 1)] : std::string();
+  };
   result.lesson.language1 = columnName(meaningColumns[0]);
   result.lesson.language2 = columnName(meaningColumns[1]);
   if (!h.languages.empty()) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -214,15 +213,10 @@ void HintOtherFormat(Format format, const std::string& bytes, const ReadOptions&
       << NameOf(other) << " (--format " << NameOf(other) << ")\n";
 }
 
-// "’ (U+2019) as '" for each character --translit wrote as its nearest.
+// A line for each character --translit wrote as its nearest.
 void ListTransliterated(const std::u32string& changed, const std::string& source, std::ostream& err) {
-  for (char32_t c : changed) {
-    std::string glyph;
-    platform::AppendUtf8(glyph, c);
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    err << "vo2: " << source << ": " << glyph << " (" << code << ") written as " << *NearestCp437(c) << "\n";
-  }
+  for (char32_t c : changed)
+    err << "vo2: " << source << ": " << CharacterName(c) << " written as " << *NearestCp437(c) << "\n";
 }
 
 }  // namespace

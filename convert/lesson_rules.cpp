@@ -31,15 +31,6 @@ std::string Utf8OfText(std::string_view cp437) {
   return out;
 }
 
-std::string NameOf(char32_t c) {
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
-  if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return hex;
-  std::string glyph = "'";
-  platform::AppendUtf8(glyph, c);
-  return glyph + "' (" + hex + ")";
-}
-
 struct TextRule {
   std::string what;  // "meaning 1", "author"
   int maxCharacters;
@@ -70,7 +61,7 @@ std::optional<std::string> Cp437Form(std::string_view utf8, const TextRule& rule
     const int code = platform::Cp437Code(c);
     if (code < 0 || CharacterOf(static_cast<unsigned char>(code)) != c) {
       const std::optional<std::string_view> nearest = NearestCp437(c);
-      reason = rule.what + ": " + NameOf(c) + " has no code page 437 form";
+      reason = rule.what + ": " + CharacterName(c) + " has no code page 437 form";
       if (!nearest) return std::nullopt;
       if (!translit.on) {
         reason += " (--translit writes " + std::string(*nearest) + ")";
@@ -179,6 +170,15 @@ void TakeInfo(std::string_view utf8, const TextRule& rule, std::string& target, 
 std::string Utf8Of(std::string_view cp437) { return Utf8OfText(TrimTrailingBlanks(cp437)); }
 
 }  // namespace
+
+std::string CharacterName(char32_t c) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
+  if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return hex;
+  std::string glyph = "'";
+  platform::AppendUtf8(glyph, c);
+  return glyph + "' (" + hex + ")";
+}
 
 Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& today, bool transliterate) {
   Conversion result;

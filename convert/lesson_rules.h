@@ -35,6 +35,10 @@ struct Conversion {
 // character CP437 lacks is written as its nearest ones (nearest_cp437.h).
 Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& today, bool transliterate = false);
 
+// A character as the messages name it: "'’' (U+2019)", or "U+0009" alone for
+// a control character.
+std::string CharacterName(char32_t c);
+
 // The vocabulary file's lesson with its texts in UTF-8, without the padding.
 ExchangeLesson ToExchangeLesson(const VocabularyFileContent& content);
 

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"house\tääääääääääääääääääääääääääääääääää",
                     "meaning 2 is too long (34 characters, at most 32)"},
         RefusalCase{"Japan\t日本", "meaning 2: '日' (U+65E5) has no code page 437 form"},
-        RefusalCase{"euro\t5 €", "meaning 2: '€' (U+20AC) has no code page 437 form"},
+        RefusalCase{"euro\t5 €", "meaning 2: '€' (U+20AC) has no code page 437 form (--translit writes EUR)"},
         RefusalCase{"beta β\tBeta", "meaning 1: 'β' (U+03B2) has no code page 437 form"},
         RefusalCase{"bell\a\tKlingel", "meaning 1: U+0007 has no code page 437 form"},
         RefusalCase{"a\\b\tHaus", "meaning 1 holds a backslash"},

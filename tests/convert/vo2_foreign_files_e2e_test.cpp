@@ -124,7 +124,7 @@ TEST_F(ForeignFiles, ExcelCsvInWindows1252WithTypographicQuotes) {
                        ":2:10: not UTF-8 text; it looks like WINDOWS-1252 (--encoding WINDOWS-1252 reads it)\n");
   r = Vo2("import " + excel + " -o E.VO2 --encoding WINDOWS-1252 --header --translit");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "vo2: " + excel + ": „ (U+201E) written as \"\nvo2: " + excel + ": “ (U+201C) written as \"\n");
+  EXPECT_EQ(r.err, "vo2: " + excel + ": '„' (U+201E) written as \"\nvo2: " + excel + ": '“' (U+201C) written as \"\n");
   EXPECT_EQ(PairsOf("E.VO2"), "kitchen\tKüche\t2\t2\nstreet\tStraße\t2\t2\nquotes\t\"Zitat\"\t2\t2\n");
   r = Vo2("import " + excel + " -o E2.VO2 --encoding NO-SUCH-SET");
   EXPECT_EQ(r.status, 2);
@@ -141,9 +141,9 @@ TEST_F(ForeignFiles, TypographicCharactersAreRefusedWithAHintOrTransliterated) {
   r = Vo2("import " + file + " -o T.VO2 --translit");
   EXPECT_EQ(r.status, 0) << r.err;
   // Each kind once, in the order met.
-  EXPECT_EQ(r.err, "vo2: " + file + ": ’ (U+2019) written as '\nvo2: " + file + ": … (U+2026) written as ...\n" +
-                       "vo2: " + file + ": „ (U+201E) written as \"\nvo2: " + file + ": “ (U+201C) written as \"\n" +
-                       "vo2: " + file + ": – (U+2013) written as -\n");
+  EXPECT_EQ(r.err, "vo2: " + file + ": '’' (U+2019) written as '\nvo2: " + file + ": '…' (U+2026) written as ...\n" +
+                       "vo2: " + file + ": '„' (U+201E) written as \"\nvo2: " + file +
+                       ": '“' (U+201C) written as \"\n" + "vo2: " + file + ": '–' (U+2013) written as -\n");
   EXPECT_EQ(PairsOf("T.VO2"), "it's\tes ist...\t2\t2\n\"quote\"\tZitat - Wort\t2\t2\nhouse\tHaus\t2\t2\n");
 }
 

@@ -128,11 +128,12 @@ int main(int argc, char** argv) {
     const vo2::Conversion again = vo2::ToVocabularyContent(back.lesson, today);
     if (back.error || !again.refusals.empty() || !SameLesson(again.content, lesson)) {
       ++faults;
-      const std::string why = back.error               ? ": " + back.error->message
-                              : again.refusals.empty() ? ""
-                                                       : ": " + again.refusals[0].where + ": " + again.refusals[0].reason;
-      std::printf("run %d: a %s lesson does not come back as written%s\n", run, std::string(vo2::NameOf(format)).c_str(),
-                  why.c_str());
+      const std::string why = back.error ? ": " + back.error->message
+                              : again.refusals.empty()
+                                  ? ""
+                                  : ": " + again.refusals[0].where + ": " + again.refusals[0].reason;
+      std::printf("run %d: a %s lesson does not come back as written%s\n", run,
+                  std::string(vo2::NameOf(format)).c_str(), why.c_str());
     }
 
     if (!fixtures.empty() && Between(random, 0, 3) == 0)
