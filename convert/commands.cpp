@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -11,9 +12,13 @@
 
 #include "app/lesson.h"
 #include "app/vocabulary_codec.h"
+#include "convert/code_sets.h"
 #include "convert/format_choice.h"
 #include "convert/lesson_rules.h"
 #include "convert/lesson_summary.h"
+#include "convert/nearest_cp437.h"
+#include "convert/tsv_format.h"
+#include "convert/utf8_text.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
@@ -39,26 +44,39 @@ std::string ExistingPath(const std::string& path) {
   return platform::DiskPath(cp437);
 }
 
-// Every byte up to the end: of a file, a pipe or a FIFO alike, so that a list
-// can come from another program. A directory fails its first read. False on a
-// read error, with errno saying which.
-bool ReadToEnd(int fd, std::string& bytes) {
+// Every byte up to the end, at most kMostInputBytes: of a file, a pipe or a
+// FIFO alike, so that a list can come from another program. A directory fails
+// its first read. False on a read error, with errno saying which, and for a
+// longer input, which is not read further.
+bool ReadToEnd(int fd, std::string& bytes, bool& tooLong) {
   char buffer[1 << 16];
+  tooLong = false;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const std::size_t room = kMostInputBytes + 1 - bytes.size();
+    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return n == 0;
     bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > kMostInputBytes) {
+      tooLong = true;
+      return false;
+    }
   }
 }
 
+// The file's bytes, or standard input's for "-".
 bool ReadWhole(const std::string& name, std::string& bytes, std::ostream& err) {
-  const std::string path = ExistingPath(name);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  const bool ok = fd >= 0 && ReadToEnd(fd, bytes);
+  const bool fromStdin = name == "-";
+  const std::string path = fromStdin ? "the standard input" : ExistingPath(name);
+  const int fd = fromStdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  bool tooLong = false;
+  const bool ok = fd >= 0 && ReadToEnd(fd, bytes, tooLong);
   const int error = errno;
-  if (fd >= 0) ::close(fd);
-  if (!ok) err << "vo2: cannot read " << path << ": " << std::strerror(error) << "\n";
+  if (fd >= 0 && !fromStdin) ::close(fd);
+  if (tooLong)
+    err << "vo2: " << path << " is longer than " << (kMostInputBytes >> 20) << " MiB, more than any lesson needs\n";
+  else if (!ok)
+    err << "vo2: cannot read " << path << ": " << std::strerror(error) << "\n";
   return ok;
 }
 
@@ -139,17 +157,70 @@ int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err
   std::optional<Format> format;
   if (!FormatOption(request.format, format, err)) return kFailed;
   if (!format) format = FormatOfExtension(request.output, true);
-  VocabularyFileContent content;
-  if (!ReadLesson(request.lesson, content, err)) return kFailed;
-  const std::string text = WriteExchange(format.value_or(Format::kTsv), ToExchangeLesson(content));
-  if (!IsStandardStream(request.output)) return WriteFile(request.output, text, request.force, err) ? kDone : kFailed;
-  out << text << std::flush;
-  if (!out) {
-    err << "vo2: cannot write the standard output\n";
+  if (request.plain && format.value_or(Format::kTsv) != Format::kTsv) {
+    err << "vo2: --plain writes tsv only\n";
     return kFailed;
   }
+  VocabularyFileContent content;
+  if (!ReadLesson(request.lesson, content, err)) return kFailed;
+  const ExchangeLesson lesson = ToExchangeLesson(content);
+  const std::string text =
+      request.plain ? WritePlainTsv(lesson) : WriteExchange(format.value_or(Format::kTsv), lesson);
+  if (!IsStandardStream(request.output)) return WriteFile(request.output, text, request.force, err) ? kDone : kFailed;
+  out << text;
   return kDone;
 }
+
+namespace {
+
+// The field separator --separator names: one character, or "tab"; 0 when
+// none is given. False for anything else.
+bool SeparatorOption(const std::string& name, char& separator, std::ostream& err) {
+  separator = name == "tab" ? '\t' : name.size() == 1 ? name[0] : 0;
+  if (name.empty() || (separator && separator != '"' && separator != '\n' && separator != '\r')) return true;
+  err << "vo2: --separator takes one character (or tab), not " << name << "\n";
+  return false;
+}
+
+// The input as UTF-8: through iconv when its encoding is given; else it must
+// be UTF-8, and the message says which code set it is likely in.
+bool InUtf8(std::string& bytes, const ImportRequest& request, const std::string& source, std::ostream& err) {
+  if (!request.encoding.empty()) {
+    std::string reason;
+    std::optional<std::string> utf8 = ToUtf8(bytes, request.encoding, reason);
+    if (!utf8) err << "vo2: " << source << ": " << reason << "\n";
+    if (utf8) bytes = std::move(*utf8);
+    return utf8.has_value();
+  }
+  const std::optional<FormatError> bad = FindInvalidUtf8(WithoutBom(bytes));
+  if (!bad) return true;
+  const std::string_view likely = LikelyCodeSet(bytes);
+  err << "vo2: " << source << ":" << bad->line << ":" << bad->column << ": " << bad->message << "; it looks like "
+      << likely << " (--encoding " << likely << " reads it)\n";
+  return false;
+}
+
+// When the format an extension says takes no pair of the file and the one its
+// content says would, a line that says so.
+void HintOtherFormat(Format format, const std::string& bytes, const ReadOptions& options, const std::string& source,
+                     std::ostream& err) {
+  const Format other = FormatOfContent(bytes);
+  if (other == format) return;
+  const ReadResult read = ReadExchange(other, bytes, options);
+  if (read.error) return;
+  const std::size_t pairs = ToVocabularyContent(read.lesson, TodayShortDate()).content.Entries.size();
+  if (pairs == 0) return;
+  err << "vo2: " << source << ": no pair fits as " << NameOf(format) << ", but " << pairs << " as "
+      << NameOf(other) << " (--format " << NameOf(other) << ")\n";
+}
+
+// A line for each character --translit wrote as its nearest.
+void ListTransliterated(const std::u32string& changed, const std::string& source, std::ostream& err) {
+  for (char32_t c : changed)
+    err << "vo2: " << source << ": " << CharacterName(c) << " written as " << *NearestCp437(c) << "\n";
+}
+
+}  // namespace
 
 int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err) {
   std::optional<Format> format;
@@ -159,31 +230,29 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
     err << "vo2: import writes a lesson file; give its name with -o\n";
     return kFailed;
   }
-  IdentifierChoice columns;
+  ReadOptions options;
+  options.header = request.header;
+  if (!SeparatorOption(request.separator, options.separator, err)) return kFailed;
+  if (options.separator && !format) format = Format::kCsv;
   if (!request.columns.empty()) {
     const std::size_t comma = request.columns.find(',');
     if (comma == std::string::npos) {
       err << "vo2: --columns takes two identifier ids, as in 0,2\n";
       return kFailed;
     }
-    columns = std::pair{request.columns.substr(0, comma), request.columns.substr(comma + 1)};
+    options.columns = std::pair{request.columns.substr(0, comma), request.columns.substr(comma + 1)};
   }
 
   std::string bytes;
+  if (!ReadWhole(request.input, bytes, err)) return kFailed;
   const bool fromStdin = request.input == "-";
-  if (fromStdin) {
-    if (!ReadToEnd(STDIN_FILENO, bytes)) {
-      err << "vo2: cannot read the standard input: " << std::strerror(errno) << "\n";
-      return kFailed;
-    }
-  } else if (!ReadWhole(request.input, bytes, err)) {
-    return kFailed;
-  }
   const std::string source = fromStdin ? "standard input" : request.input;
+  if (!InUtf8(bytes, request, source, err)) return kFailed;
+  const bool fromExtension = !format && !fromStdin && FormatOfExtension(request.input, false);
   if (!format && !fromStdin) format = FormatOfExtension(request.input, false);
   if (!format) format = FormatOfContent(bytes);
 
-  ReadResult read = ReadExchange(*format, bytes, columns);
+  ReadResult read = ReadExchange(*format, bytes, options);
   if (read.error) {
     err << "vo2: " << source << ":" << read.error->line << ":" << read.error->column << ": " << read.error->message
         << "\n";
@@ -192,18 +261,25 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
   if (!request.language1.empty()) read.lesson.language1 = request.language1;
   if (!request.language2.empty()) read.lesson.language2 = request.language2;
 
-  const Conversion conversion = ToVocabularyContent(read.lesson, TodayShortDate());
+  const Conversion conversion = ToVocabularyContent(read.lesson, TodayShortDate(), request.translit);
   for (const Refusal& r : conversion.refusals) {
     // A pair's reason says which meaning or box; a text's reason names the text itself.
     const std::string where = r.reason.starts_with(r.where) ? "" : r.where + ": ";
     err << "vo2: " << source << ": " << where << r.reason << "\n";
   }
+  for (const Refusal& s : conversion.shortened) err << "vo2: " << source << ": warning: " << s.reason << "\n";
+  ListTransliterated(conversion.transliterated, source, err);
+  const std::size_t pairs = conversion.content.Entries.size();
+  if (pairs == 0 && fromExtension && !read.lesson.pairs.empty()) HintOtherFormat(*format, bytes, options, source, err);
   if (!conversion.refusals.empty() && !request.skipBad) {
     err << "vo2: " << conversion.refusals.size() << " refused, nothing written (--skip-bad writes the rest)\n";
     return kRefused;
   }
+  if (pairs == 0 && !request.allowEmpty) {
+    err << "vo2: " << source << ": no pair to write, nothing written (--allow-empty writes an empty lesson)\n";
+    return kRefused;
+  }
   if (!WriteFile(request.output, EncodeVocabularyFile(conversion.content), request.force, err)) return kFailed;
-  const std::size_t pairs = conversion.content.Entries.size();
   out << request.output << ": " << pairs << (pairs == 1 ? " pair" : " pairs");
   if (!conversion.refusals.empty()) out << ", " << conversion.refusals.size() << " refused";
   out << "\n";
@@ -213,7 +289,8 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
 int RunInfo(const std::string& lesson, std::ostream& out, std::ostream& err) {
   VocabularyFileContent content;
   if (!ReadLesson(lesson, content, err)) return kFailed;
-  out << platform::LocaleText(LessonSummary(LessonNameOf(lesson), content));  // a page for people
+  const std::string name = lesson == "-" ? std::string("-") : LessonNameOf(lesson);
+  out << platform::LocaleText(LessonSummary(name, content));  // a page for people
   return kDone;
 }
 

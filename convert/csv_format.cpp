@@ -22,9 +22,10 @@ std::string Row(std::string_view a, std::string_view b, std::string_view c, std:
          QuotedField(d, kComma) + "\r\n";
 }
 
-}  // namespace
-
-char CsvSeparator(std::string_view text) {
+// A semicolon when the first record holds semicolons and no comma, else a
+// comma: what a file too short or too odd to tell by its records most likely
+// uses.
+char FirstRecordSeparator(std::string_view text) {
   std::size_t commas = 0, semicolons = 0;
   bool quoted = false;
   for (char c : text) {
@@ -37,18 +38,47 @@ char CsvSeparator(std::string_view text) {
   return semicolons > 0 && commas == 0 ? kSemicolon : kComma;
 }
 
-ReadResult ReadCsv(std::string_view text) {
+// How the records split by a separator fit the columns of a pair: each into
+// 2 to 4 fields, and each into as many as the first.
+struct Fit {
+  bool fits = false;
+  bool even = false;
+};
+
+Fit FitOf(std::string_view text, char separator) {
+  const auto read = ReadRecords(text, separator);
+  const auto* records = std::get_if<std::vector<Record>>(&read);
+  if (!records || records->empty()) return {};
+  Fit fit{true, true};
+  for (const Record& r : *records) {
+    fit.fits = fit.fits && r.fields.size() >= 2 && r.fields.size() <= kMostColumns;
+    fit.even = fit.even && r.fields.size() == records->front().fields.size();
+  }
+  return fit;
+}
+
+}  // namespace
+
+char CsvSeparator(std::string_view text) {
+  const Fit comma = FitOf(text, kComma);
+  const Fit semicolon = FitOf(text, kSemicolon);
+  if (comma.fits != semicolon.fits) return comma.fits ? kComma : kSemicolon;
+  if (comma.fits && comma.even != semicolon.even) return comma.even ? kComma : kSemicolon;
+  return FirstRecordSeparator(text);
+}
+
+ReadResult ReadCsv(std::string_view text, char separator, bool header) {
   ReadResult result;
-  auto read = ReadRecords(text, CsvSeparator(text));
+  auto read = ReadRecords(text, separator ? separator : CsvSeparator(text));
   if (auto* error = std::get_if<FormatError>(&read)) {
     result.error = *error;
     return result;
   }
   std::vector<Record>& records = std::get<std::vector<Record>>(read);
   std::size_t first = 0;
-  if (!records.empty() && IsHeader(records[0])) {
+  if (!records.empty() && (header || IsHeader(records[0]))) {
     result.lesson.language1 = records[0].fields[0];
-    result.lesson.language2 = records[0].fields[1];
+    if (records[0].fields.size() > 1) result.lesson.language2 = records[0].fields[1];
     first = 1;
   }
   for (std::size_t i = first; i < records.size(); ++i) {

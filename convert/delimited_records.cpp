@@ -5,7 +5,7 @@
 namespace vo2 {
 
 std::variant<std::vector<Record>, FormatError> ReadRecords(std::string_view text, char separator,
-                                                           std::size_t from, int firstLine) {
+                                                           std::size_t from, int firstLine, char comment) {
   std::vector<Record> records;
   Record record;
   std::string field;
@@ -22,6 +22,12 @@ std::variant<std::vector<Record>, FormatError> ReadRecords(std::string_view text
 
   std::size_t i = from;
   while (i < text.size()) {
+    if (atRecordStart && comment && text[i] == comment) {
+      const std::size_t end = text.find('\n', i);
+      i = end == std::string_view::npos ? text.size() : end + 1;
+      ++line;
+      continue;
+    }
     if (atRecordStart) {
       record.line = line;
       atRecordStart = false;

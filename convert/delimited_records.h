@@ -18,10 +18,12 @@ struct Record {
 };
 
 // Every record of the text from byte offset from on; lines that are empty are
-// no records. A quote that is never closed, or text after a closing quote, is a
-// format error at its place.
+// no records, and nor are lines that start with the comment character when
+// one is given. A quote that is never closed, or text after a closing quote,
+// is a format error at its place.
 std::variant<std::vector<Record>, FormatError> ReadRecords(std::string_view text, char separator,
-                                                           std::size_t from = 0, int firstLine = 1);
+                                                           std::size_t from = 0, int firstLine = 1,
+                                                           char comment = 0);
 
 // The field as it must be written: in quotes when it holds the separator, a
 // quote, a line break, or starts with a character in quoteFirst.

@@ -62,7 +62,7 @@ Format FormatOfContent(std::string_view bytes) {
   return Format::kTsv;
 }
 
-ReadResult ReadExchange(Format format, std::string_view bytes, const IdentifierChoice& columns) {
+ReadResult ReadExchange(Format format, std::string_view bytes, const ReadOptions& options) {
   const std::string_view text = WithoutBom(bytes);
   if (auto bad = FindInvalidUtf8(text)) {
     ReadResult r;
@@ -70,12 +70,12 @@ ReadResult ReadExchange(Format format, std::string_view bytes, const IdentifierC
     return r;
   }
   switch (format) {
-    case Format::kCsv: return ReadCsv(text);
+    case Format::kCsv: return ReadCsv(text, options.separator, options.header);
     case Format::kAnki: return ReadAnki(text);
-    case Format::kKvtml: return ReadKvtml(text, columns);
+    case Format::kKvtml: return ReadKvtml(text, options.columns);
     case Format::kTsv: break;
   }
-  return ReadTsv(text);
+  return ReadTsv(text, options.header);
 }
 
 std::string WriteExchange(Format format, const ExchangeLesson& lesson) {

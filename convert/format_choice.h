@@ -29,9 +29,16 @@ std::optional<Format> FormatOfExtension(std::string_view path, bool forWriting);
 // semicolon and no tab is CSV, anything else tab-separated.
 Format FormatOfContent(std::string_view bytes);
 
+// What the command line may say about a file to read.
+struct ReadOptions {
+  IdentifierChoice columns;  // KVTML: the two identifiers to take
+  char separator = 0;        // CSV: the field separator; 0: the one that fits the file
+  bool header = false;       // CSV and TSV: the first row names the two languages
+};
+
 // Reads the file's bytes: a byte order mark is skipped, text that is not
 // UTF-8 is a format error.
-ReadResult ReadExchange(Format format, std::string_view bytes, const IdentifierChoice& columns = std::nullopt);
+ReadResult ReadExchange(Format format, std::string_view bytes, const ReadOptions& options = {});
 std::string WriteExchange(Format format, const ExchangeLesson& lesson);
 
 }  // namespace vo2

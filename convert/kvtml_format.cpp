@@ -48,6 +48,10 @@ std::string BoxText(const pugi::xml_node& translation, const std::string& shownI
     pair.problems.push_back("grade of " + direction + " is \"" + text + "\", not 0 to 7");
     return {};
   }
+  // Parley answers a wrong answer with grade 0 and keeps the grade it had as
+  // the pregrade: a word that was practised and not known.
+  const auto pregrade = SmallNumber(TrimBlanks(grade.child_value("pregrade")));
+  if (*n == 0 && pregrade && *pregrade > 0) return "1";
   return std::to_string(BoxOfGrade(*n));
 }
 
@@ -69,30 +73,47 @@ std::string IsoDate(std::string_view shortDate) {
          std::string(shortDate.substr(0, 2));
 }
 
+// An element's whole text, of all its text and CDATA parts (a comment between
+// them is passed over).
+std::string WholeText(const pugi::xml_node& element) {
+  std::string text;
+  for (pugi::xml_node part = element.first_child(); part; part = part.next_sibling())
+    if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata) text += part.value();
+  return text;
+}
+
+// A line break or tab inside a text is a blank, as in the KDE programs.
+std::string Folded(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  return text;
+}
+
+// The whole text, folded, without the white space that lays the XML out.
+std::string TextOf(const pugi::xml_node& node, const char* child) {
+  const std::string text = WholeText(node.child(child));
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return Folded(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
 ExchangeInfo InfoOf(const pugi::xml_node& root) {
   const pugi::xml_node information = root.child("information");
   const pugi::xml_node own = root.child(kOwnElement);
   ExchangeInfo info;
-  info.autor = information.child_value("author");
-  info.kurztext = information.child_value("title");
+  info.autor = Folded(WholeText(information.child("author")));
+  info.kurztext = Folded(WholeText(information.child("title")));
   info.erstellt_am = own.child("created") ? own.child_value("created") : ShortDate(information.child_value("date"));
   info.cr = own.child_value("cr");
   // The comment's lines; any beyond the third go with it, so that a long
-  // comment is reported as too long instead of lost.
-  std::vector<std::string_view> lines = SplitLines(information.child_value("comment"));
+  // comment is shortened with a warning instead of lost without one.
+  const std::string comment = WholeText(information.child("comment"));
+  std::vector<std::string_view> lines = SplitLines(comment);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string& target = info.text[std::min<std::size_t>(i, 2)];
     target += (i > 2 ? " " : "") + std::string(lines[i]);
   }
   return info;
-}
-
-// An element's text without the white space that lays the XML out.
-std::string TextOf(const pugi::xml_node& node, const char* child) {
-  const std::string_view text = node.child_value(child);
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
 ReadResult Failure(std::string_view text, std::size_t offset, std::string message) {
@@ -108,7 +129,10 @@ void AddTranslation(pugi::xml_node entry, const char* id, const std::string& tex
   t.append_child("text").text() = text.c_str();
   pugi::xml_node grade = t.append_child("grade");
   grade.append_attribute("fromid") = fromId;
-  grade.append_child("currentgrade").text() = GradeText(box).c_str();
+  const std::string gradeText = GradeText(box);
+  grade.append_child("currentgrade").text() = gradeText.c_str();
+  // The KDE programs keep a grade only when it was practised at least once.
+  if (gradeText != "0") grade.append_child("count").text() = "1";
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 // Box and grade: the box of direction 1 (language 1 shown, language 2 asked)
 // is the grade of the language-2 translation asked from language 1, and the
 // other way round. Written: box 1 as grade 1, box 2 as grade 0 (not practised),
-// box 3 as 3, box 4 as 5, box 5 as 7. Read: grade 0 or none is box 2, 1 is box
-// 1, 2 and 3 box 3, 4 and 5 box 4, 6 and 7 box 5; so the boxes come back as
-// they were written.
+// box 3 as 3, box 4 as 5, box 5 as 7, each grade above 0 with a practice
+// count of 1, without which the KDE programs drop a grade when they save.
+// Read: grade 0 or none is box 2, but grade 0 with a pregrade above 0 (what
+// Parley leaves after a wrong answer) box 1; 1 is box 1, 2 and 3 box 3, 4 and
+// 5 box 4, 6 and 7 box 5; so the boxes come back as they were written. A text
+// is the whole text of its element, its line breaks and tabs as blanks.
 //
 // The lesson information goes to the file's information (author, title as
 // purpose, comment as the remark lines, date); what KVTML has no place for (the

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/lesson.h"
+#include "convert/nearest_cp437.h"
 #include "convert/utf8_text.h"
 #include "platform/cp437.h"
 
@@ -30,23 +31,23 @@ std::string Utf8OfText(std::string_view cp437) {
   return out;
 }
 
-std::string NameOf(char32_t c) {
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
-  if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return hex;
-  std::string glyph = "'";
-  platform::AppendUtf8(glyph, c);
-  return glyph + "' (" + hex + ")";
-}
-
 struct TextRule {
   std::string what;  // "meaning 1", "author"
   int maxCharacters;
   bool meaning;      // no backslash, not empty
+  bool cut = true;   // information: a longer text is cut to its field
 };
 
-// The CP437 form of the text, or why it has none.
-std::optional<std::string> Cp437Form(std::string_view utf8, const TextRule& rule, std::string& reason) {
+// What turning texts into CP437 needs besides them: whether to write the
+// nearest characters for those CP437 lacks, and which ones that changed.
+struct Transliteration {
+  bool on = false;
+  std::u32string changed;  // each character once, in the order met
+};
+
+// The CP437 form of the text, whatever its length, or why it has none.
+std::optional<std::string> Cp437Form(std::string_view utf8, const TextRule& rule, Transliteration& translit,
+                                     std::string& reason) {
   const std::u32string chars = DecodeUtf8(utf8);
   if (rule.meaning && chars.empty()) {
     reason = rule.what + " is empty";
@@ -59,8 +60,16 @@ std::optional<std::string> Cp437Form(std::string_view utf8, const TextRule& rule
     // and the like).
     const int code = platform::Cp437Code(c);
     if (code < 0 || CharacterOf(static_cast<unsigned char>(code)) != c) {
-      reason = rule.what + ": " + NameOf(c) + " has no code page 437 form";
-      return std::nullopt;
+      const std::optional<std::string_view> nearest = NearestCp437(c);
+      reason = rule.what + ": " + CharacterName(c) + " has no code page 437 form";
+      if (!nearest) return std::nullopt;
+      if (!translit.on) {
+        reason += " (--translit writes " + std::string(*nearest) + ")";
+        return std::nullopt;
+      }
+      if (translit.changed.find(c) == std::u32string::npos) translit.changed += c;
+      out += *nearest;  // plain ASCII
+      continue;
     }
     if (rule.meaning && c == U'\\') {
       reason = rule.what + " holds a backslash";
@@ -68,12 +77,23 @@ std::optional<std::string> Cp437Form(std::string_view utf8, const TextRule& rule
     }
     out += static_cast<char>(code);
   }
-  if (static_cast<int>(chars.size()) > rule.maxCharacters) {
-    reason = rule.what + " is too long (" + std::to_string(chars.size()) + " characters, at most " +
-             std::to_string(rule.maxCharacters) + ")";
+  return out;
+}
+
+std::string TooLong(const TextRule& rule, std::size_t length) {
+  return rule.what + " is too long (" + std::to_string(length) + " characters, at most " +
+         std::to_string(rule.maxCharacters) + ")";
+}
+
+// The CP437 form of a text that must fit its field whole.
+std::optional<std::string> FittingForm(std::string_view utf8, const TextRule& rule, Transliteration& translit,
+                                       std::string& reason) {
+  std::optional<std::string> form = Cp437Form(utf8, rule, translit, reason);
+  if (form && static_cast<int>(form->size()) > rule.maxCharacters) {
+    reason = TooLong(rule, form->size());
     return std::nullopt;
   }
-  return out;
+  return form;
 }
 
 // 1 to 5; an empty text is box 2, where new pairs start.
@@ -90,13 +110,13 @@ struct CheckedPair {
   std::vector<std::string> problems;
 };
 
-CheckedPair Check(const ExchangePair& pair) {
+CheckedPair Check(const ExchangePair& pair, Transliteration& translit) {
   CheckedPair checked;
   checked.problems = pair.problems;
   std::string reason;
-  const auto m1 = Cp437Form(TrimBlanks(pair.meaning1), {"meaning 1", kMeaningWidth, true}, reason);
+  const auto m1 = FittingForm(TrimBlanks(pair.meaning1), {"meaning 1", kMeaningWidth, true}, translit, reason);
   if (!m1) checked.problems.push_back(reason);
-  const auto m2 = Cp437Form(TrimBlanks(pair.meaning2), {"meaning 2", kMeaningWidth, true}, reason);
+  const auto m2 = FittingForm(TrimBlanks(pair.meaning2), {"meaning 2", kMeaningWidth, true}, translit, reason);
   if (!m2) checked.problems.push_back(reason);
   const auto b1 = BoxOf(pair.box1, "box 1", reason);
   if (!b1) checked.problems.push_back(reason);
@@ -112,29 +132,64 @@ std::string Joined(const std::vector<std::string>& parts) {
   return out;
 }
 
-// Takes the text into target when it fits the rule; else lists why and leaves
-// target as it is.
-void TakeText(std::string_view utf8, const TextRule& rule, std::string& target, std::vector<Refusal>& refusals) {
+// Takes the language name into target when it fits the rule; else lists why
+// and leaves target as it is.
+void TakeName(std::string_view utf8, const TextRule& rule, std::string& target, Conversion& result,
+              Transliteration& translit) {
   std::string reason;
-  if (auto cp437 = Cp437Form(TrimTrailingBlanks(utf8), rule, reason))
+  if (auto cp437 = FittingForm(TrimTrailingBlanks(utf8), rule, translit, reason))
     target = *cp437;
   else
-    refusals.push_back({rule.what, reason});
+    result.refusals.push_back({rule.what, reason});
+}
+
+// Takes a text of the lesson information into target, shortened to its field
+// with a warning when it is longer: other programs allow longer ones, and the
+// rest of it is worth more than nothing. A creation date (which cut short would
+// be another date) too long is left at today's, with a warning.
+void TakeInfo(std::string_view utf8, const TextRule& rule, std::string& target, Conversion& result,
+              Transliteration& translit) {
+  std::string reason;
+  std::optional<std::string> cp437 = Cp437Form(TrimTrailingBlanks(utf8), rule, translit, reason);
+  if (!cp437) {
+    result.refusals.push_back({rule.what, reason});
+    return;
+  }
+  const auto most = static_cast<std::size_t>(rule.maxCharacters);
+  if (cp437->size() <= most) {
+    target = *cp437;
+  } else if (!rule.cut) {
+    result.shortened.push_back({rule.what, TooLong(rule, cp437->size()) + "; the lesson's is today's"});
+  } else {
+    result.shortened.push_back({rule.what, rule.what + " is shortened to " + std::to_string(most) +
+                                               " characters (it has " + std::to_string(cp437->size()) + ")"});
+    target = cp437->substr(0, most);
+  }
 }
 
 std::string Utf8Of(std::string_view cp437) { return Utf8OfText(TrimTrailingBlanks(cp437)); }
 
 }  // namespace
 
-Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& today) {
+std::string CharacterName(char32_t c) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
+  if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return hex;
+  std::string glyph = "'";
+  platform::AppendUtf8(glyph, c);
+  return glyph + "' (" + hex + ")";
+}
+
+Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& today, bool transliterate) {
   Conversion result;
+  Transliteration translit{transliterate, {}};
   VocabularyFileContent& c = result.content;
   c.LanguageName1 = kDefaultLanguage1;
   c.LanguageName2 = kDefaultLanguage2;
   if (!lesson.language1.empty())
-    TakeText(lesson.language1, {"language 1", kLanguageNameWidth, false}, c.LanguageName1, result.refusals);
+    TakeName(lesson.language1, {"language 1", kLanguageNameWidth, false}, c.LanguageName1, result, translit);
   if (!lesson.language2.empty())
-    TakeText(lesson.language2, {"language 2", kLanguageNameWidth, false}, c.LanguageName2, result.refusals);
+    TakeName(lesson.language2, {"language 2", kLanguageNameWidth, false}, c.LanguageName2, result, translit);
 
   const ExchangeOptions options = lesson.options.value_or(ExchangeOptions{true, true, true, true, true, true});
   c.CheckCase = {false, options[0], options[1]};
@@ -144,17 +199,17 @@ Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& 
   c.Info.erstellt_am = today;
   if (lesson.info) {
     const ExchangeInfo& info = *lesson.info;
-    TakeText(info.autor, {"author", kAutorWidth, false}, c.Info.autor, result.refusals);
-    TakeText(info.erstellt_am, {"creation date", kDateWidth, false}, c.Info.erstellt_am, result.refusals);
-    TakeText(info.kurztext, {"purpose", kKurztextWidth, false}, c.Info.kurztext, result.refusals);
-    TakeText(info.cr, {"cr", kCrWidth, false}, c.Info.cr, result.refusals);
+    TakeInfo(info.autor, {"author", kAutorWidth, false}, c.Info.autor, result, translit);
+    TakeInfo(info.erstellt_am, {"creation date", kDateWidth, false, false}, c.Info.erstellt_am, result, translit);
+    TakeInfo(info.kurztext, {"purpose", kKurztextWidth, false}, c.Info.kurztext, result, translit);
+    TakeInfo(info.cr, {"cr", kCrWidth, false}, c.Info.cr, result, translit);
     for (int i = 0; i < kStoredTextLines; ++i)
-      TakeText(info.text[static_cast<std::size_t>(i)], {"remark line " + std::to_string(i + 1), kTextWidth, false},
-               c.Info.text[static_cast<std::size_t>(i) + 1], result.refusals);
+      TakeInfo(info.text[static_cast<std::size_t>(i)], {"remark line " + std::to_string(i + 1), kTextWidth, false},
+               c.Info.text[static_cast<std::size_t>(i) + 1], result, translit);
   }
 
   for (const ExchangePair& pair : lesson.pairs) {
-    CheckedPair checked = Check(pair);
+    CheckedPair checked = Check(pair, translit);
     if (checked.problems.empty() && c.Entries.size() >= static_cast<std::size_t>(kMaxVocabulary))
       checked.problems.push_back("more than " + std::to_string(kMaxVocabulary) + " pairs");
     if (checked.problems.empty())
@@ -162,6 +217,7 @@ Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& 
     else
       result.refusals.push_back({pair.where, Joined(checked.problems)});
   }
+  result.transliterated = std::move(translit.changed);
   return result;
 }
 

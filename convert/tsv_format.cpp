@@ -24,13 +24,18 @@ ExchangeInfo& InfoOf(ExchangeLesson& lesson) {
   return *lesson.info;
 }
 
-// Takes a "#key:value" line; false when the key is none of ours.
+// Takes a "#key:value" line; false when the key is none of ours or the value
+// has more tab-separated parts than the key takes. A pair is written with its
+// four columns, so a pair whose first meaning starts as a key does always
+// have more.
 bool TakeHeaderLine(std::string_view line, ExchangeLesson& lesson) {
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) return false;
   const std::string_view key = line.substr(1, colon - 1);
   const std::string_view value = line.substr(colon + 1);
   const std::vector<std::string_view> parts = SplitTabs(value);
+  const std::size_t most = key == "languages" ? 2 : key == "remarks" ? 3 : 1;
+  if (parts.size() > most) return false;
   if (key == "languages") {
     lesson.language1 = parts[0];
     if (parts.size() > 1) lesson.language2 = parts[1];
@@ -56,7 +61,7 @@ bool TakeHeaderLine(std::string_view line, ExchangeLesson& lesson) {
 
 }  // namespace
 
-ReadResult ReadTsv(std::string_view text) {
+ReadResult ReadTsv(std::string_view text, bool header) {
   ReadResult result;
   ExchangeLesson& lesson = result.lesson;
   bool inHeader = true;
@@ -71,6 +76,12 @@ ReadResult ReadTsv(std::string_view text) {
     inHeader = false;
     if (TrimBlanks(line).empty()) continue;
     const std::vector<std::string_view> fields = SplitTabs(line);
+    if (header) {  // a spreadsheet's row of column names
+      lesson.language1 = fields[0];
+      if (fields.size() > 1) lesson.language2 = fields[1];
+      header = false;
+      continue;
+    }
     lesson.pairs.push_back(PairFromColumns({fields.begin(), fields.end()}, "line " + std::to_string(number)));
   }
   return result;
@@ -89,6 +100,12 @@ std::string WriteTsv(const ExchangeLesson& lesson) {
   }
   for (const ExchangePair& p : lesson.pairs)
     out += p.meaning1 + "\t" + p.meaning2 + "\t" + p.box1 + "\t" + p.box2 + "\n";
+  return out;
+}
+
+std::string WritePlainTsv(const ExchangeLesson& lesson) {
+  std::string out;
+  for (const ExchangePair& p : lesson.pairs) out += p.meaning1 + "\t" + p.meaning2 + "\n";
   return out;
 }
 

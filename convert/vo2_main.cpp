@@ -1,6 +1,7 @@
 // vo2: lessons of the vocabulary trainer in and out of other programs' formats.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,9 +21,11 @@ const char* const kFormats =
     "of the KDE vocabulary programs).\n"
     "Box of direction 1 = language 1 shown, language 2 asked; box of direction 2 the other way round.\n"
     "KVTML grades: box 1 <-> grade 1, box 2 <-> grade 0 (not practised), box 3 -> 3, box 4 -> 5,\n"
-    "box 5 -> 7; read back: 0 -> 2, 1 -> 1, 2-3 -> 3, 4-5 -> 4, 6-7 -> 5.\n"
-    "Exit status: 0 done, 1 pairs refused (nothing written), 2 unreadable or malformed input,\n"
-    "an output that exists (without --force) or cannot be written, or a wrong command line.";
+    "box 5 -> 7; read back: 0 -> 2 (-> 1 with a pregrade: a wrong answer), 1 -> 1, 2-3 -> 3, 4-5 -> 4,\n"
+    "6-7 -> 5.\n"
+    "Exit status: 0 done, 1 pairs refused or none left (nothing written), 2 unreadable or malformed\n"
+    "input, an input over 8 MiB, an output that exists (without --force) or cannot be written,\n"
+    "or a wrong command line.";
 
 // "tsv, csv, anki or kvtml".
 std::string FormatChoices(const std::vector<std::string>& names) {
@@ -42,6 +45,18 @@ CLI::Option* AddFileOptions(CLI::App& command, std::string& format, std::string&
   return command.add_option("-o,--output", output, outputHelp);
 }
 
+// Every command's output ends here: what standard output did not take, in
+// the writes or at the close, is a failure of the command.
+int Finished(int status) {
+  std::cout.flush();
+  const bool written = static_cast<bool>(std::cout);
+  if (std::fclose(stdout) != 0 || !written) {
+    std::cerr << "vo2: cannot write the standard output\n";
+    return kUsageError;  // the status of any failure to write
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,10 +67,13 @@ int main(int argc, char** argv) {
   app.footer(kFormats);
   vo2::ExportRequest exportRequest;
   CLI::App* exportCommand = app.add_subcommand("export", "Write a lesson in another format.");
-  exportCommand->add_option("LESSON", exportRequest.lesson, "the lesson, a .VO2 file")->required();
+  exportCommand->add_option("LESSON", exportRequest.lesson, "the lesson, a .VO2 file; - for standard input")
+      ->required();
   AddFileOptions(*exportCommand, exportRequest.format, exportRequest.output, exportRequest.force,
                  "default: from the extension of -o (.tsv .csv .txt .kvtml), else tsv",
                  "the file to write; default: standard output");
+  exportCommand->add_flag("--plain", exportRequest.plain,
+                          "tsv of the two meanings only: no '#' lines, no boxes (for Mnemosyne and the like)");
 
   vo2::ImportRequest importRequest;
   CLI::App* importCommand = app.add_subcommand("import", "Make a lesson from a file in another format.");
@@ -67,20 +85,31 @@ int main(int argc, char** argv) {
   importCommand->add_option("--lang2", importRequest.language2, "name of language 2 instead of the file's");
   importCommand->add_option("--columns", importRequest.columns,
                             "KVTML: the ids of the two identifiers to take, as in 0,2; default: the first two");
+  importCommand->add_option("--separator", importRequest.separator,
+                            "csv: the field separator, one character or tab; default: comma or semicolon, "
+                            "whichever splits every row alike");
+  importCommand->add_flag("--header", importRequest.header,
+                          "csv, tsv: the first row names the two languages (a spreadsheet's column names)");
+  importCommand->add_option("--encoding", importRequest.encoding,
+                            "the file's code set as iconv names it (WINDOWS-1252, ISO-8859-1, CP437, UTF-16 ...); "
+                            "default: UTF-8");
+  importCommand->add_flag("--translit", importRequest.translit,
+                          "write characters code page 437 lacks as their nearest (' \" ... -) and list them");
   importCommand->add_flag("--skip-bad", importRequest.skipBad,
                           "write the pairs that fit and list the others, instead of writing nothing");
+  importCommand->add_flag("--allow-empty", importRequest.allowEmpty, "write a lesson even when no pair is left");
 
   std::string infoLesson;
   CLI::App* infoCommand = app.add_subcommand(
       "info", "Show a lesson's names, options, information and the number of pairs in each box.");
-  infoCommand->add_option("LESSON", infoLesson, "the lesson, a .VO2 file")->required();
+  infoCommand->add_option("LESSON", infoLesson, "the lesson, a .VO2 file; - for standard input")->required();
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? 0 : kUsageError;
+    return Finished(app.exit(e) == 0 ? 0 : kUsageError);
   }
-  if (*exportCommand) return vo2::RunExport(exportRequest, std::cout, std::cerr);
-  if (*importCommand) return vo2::RunImport(importRequest, std::cout, std::cerr);
-  return vo2::RunInfo(infoLesson, std::cout, std::cerr);
+  if (*exportCommand) return Finished(vo2::RunExport(exportRequest, std::cout, std::cerr));
+  if (*importCommand) return Finished(vo2::RunImport(importRequest, std::cout, std::cerr));
+  return Finished(vo2::RunInfo(infoLesson, std::cout, std::cerr));
 }

@@ -1,6 +1,7 @@
 // What a lesson cannot hold is refused, pair by pair, with the reason.
 #include <gtest/gtest.h>
 
+#include "app/lesson.h"
 #include "convert/lesson_rules.h"
 #include "convert/tsv_format.h"
 #include "platform/cp437.h"
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"house\tääääääääääääääääääääääääääääääääää",
                     "meaning 2 is too long (34 characters, at most 32)"},
         RefusalCase{"Japan\t日本", "meaning 2: '日' (U+65E5) has no code page 437 form"},
-        RefusalCase{"euro\t5 €", "meaning 2: '€' (U+20AC) has no code page 437 form"},
+        RefusalCase{"euro\t5 €", "meaning 2: '€' (U+20AC) has no code page 437 form (--translit writes EUR)"},
         RefusalCase{"beta β\tBeta", "meaning 1: 'β' (U+03B2) has no code page 437 form"},
         RefusalCase{"bell\a\tKlingel", "meaning 1: U+0007 has no code page 437 form"},
         RefusalCase{"a\\b\tHaus", "meaning 1 holds a backslash"},
@@ -83,18 +84,42 @@ TEST(LessonRules, ThePairsAfterThe5000thThatFitAreRefused) {
   EXPECT_EQ(c.refusals[2].where, "line 5003");
 }
 
-TEST(LessonRules, LanguageNamesAndInformationMustFitTheirFields) {
+TEST(LessonRules, LanguageNamesMustFitAndInformationIsShortenedToItsField) {
   const vo2::Conversion c = Import(
-      "#languages:Eine sehr lange Sprachbezeichnung\tDeutsch\n#author:Jürgen\n#created:24.12.2026\nhouse\tHaus\n");
-  ASSERT_EQ(c.refusals.size(), 2u);
+      "#languages:Eine sehr lange Sprachbezeichnung\tDeutsch\n#author:Jürgen Maximilian Müller-Lüdenscheid\n"
+      "#created:24.12.2026\n#purpose:Reisewortschatz für den Urlaub 2026\nhouse\tHaus\n");
+  ASSERT_EQ(c.refusals.size(), 1u);
   EXPECT_EQ(c.refusals[0].where, "language 1");
   EXPECT_EQ(c.refusals[0].reason, "language 1 is too long (33 characters, at most 30)");
-  EXPECT_EQ(c.refusals[1].reason, "creation date is too long (10 characters, at most 8)");
-  // What fits is taken, what does not keeps a new lesson's value.
+  // A name that does not fit keeps a new lesson's value.
   EXPECT_EQ(c.content.LanguageName1, "Englische Bedeutung");
   EXPECT_EQ(c.content.LanguageName2, "Deutsch");
-  EXPECT_EQ(c.content.Info.autor, "J\x81rgen");
+  ASSERT_EQ(c.shortened.size(), 3u);
+  EXPECT_EQ(c.shortened[0].reason, "author is shortened to 25 characters (it has 36)");
+  EXPECT_EQ(c.content.Info.autor, platform::Utf8ToCp437("Jürgen Maximilian Müller-"));
+  EXPECT_EQ(c.shortened[1].reason, "creation date is too long (10 characters, at most 8); the lesson's is today's");
   EXPECT_EQ(c.content.Info.erstellt_am, "24.12.26");
+  EXPECT_EQ(c.shortened[2].where, "purpose");
+  EXPECT_EQ(c.content.Info.kurztext.size(), static_cast<std::size_t>(kKurztextWidth));
+}
+
+TEST(LessonRules, TranslitWritesTypographicCharactersAsTheirNearestAndListsEachOnce) {
+  const std::string tsv = "#author:O’Brien – „Reise“\nit’s\tes ist…\ndon’t\tnicht — nie\nX\u2603\tSchneemann\n";
+  const vo2::Conversion off = Import(tsv);
+  ASSERT_EQ(off.refusals.size(), 4u);
+  EXPECT_EQ(off.refusals[0].reason, "author: '’' (U+2019) has no code page 437 form (--translit writes ')");
+  EXPECT_EQ(off.refusals[2].reason, "meaning 1: '’' (U+2019) has no code page 437 form (--translit writes '); "
+                                    "meaning 2: '—' (U+2014) has no code page 437 form (--translit writes -)");
+  EXPECT_EQ(off.refusals[3].reason, "meaning 1: '☃' (U+2603) has no code page 437 form");  // no nearest: no hint
+
+  const vo2::ReadResult read = vo2::ReadTsv(tsv);
+  const vo2::Conversion on = vo2::ToVocabularyContent(read.lesson, "24.12.26", true);
+  ASSERT_EQ(on.refusals.size(), 1u);  // the snowman still has no form
+  EXPECT_EQ(on.content.Info.autor, "O'Brien - \"Reise\"");
+  ASSERT_EQ(on.content.Entries.size(), 2u);
+  EXPECT_EQ(on.content.Entries[0].Meanings, "it's\\es ist...");
+  EXPECT_EQ(on.content.Entries[1].Meanings, "don't\\nicht - nie");
+  EXPECT_EQ(on.transliterated, U"’–„“…—");
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // The real vo2 program: exit statuses, messages and the files it leaves.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "tests/convert/vo2_process.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -14,23 +13,8 @@ using testing_support::PathExists;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs vo2 with the words (a shell command line) in the current directory,
-// with the user's locale when one is given.
-Outcome Vo2(const std::string& words, const std::string& lang = "C.UTF-8") {
-  // The words' own redirections apply inside the braces.
-  const std::string command = "{ LC_ALL= LC_CTYPE= LANG=" + lang + " " + VT_VO2 + " " + words + "; } >out.txt 2>err.txt";
-  const int raw = std::system(command.c_str());
-  Outcome r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = ReadFile("out.txt");
-  r.err = ReadFile("err.txt");
-  return r;
-}
+using vo2_test::Outcome;
+using vo2_test::Vo2;
 
 class Vo2Program : public ::testing::Test {
  protected:
@@ -140,6 +124,83 @@ TEST_F(Vo2Program, FailuresAreReportedWithStatusTwo) {
     }
   }
   for (const char* unwritten : {"Q.VO2", "D.VO2", "S.VO2", "-"}) EXPECT_FALSE(PathExists(unwritten)) << unwritten;
+}
+
+TEST_F(Vo2Program, StandardInputAndOutputAreChecked) {
+  ASSERT_EQ(Vo2("import w.tsv -o L.VO2").status, 0);
+  const std::string exported = Vo2("export L.VO2").out;
+  Outcome r = Vo2("export - <L.VO2");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, exported);
+  r = Vo2("info - <L.VO2");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("VOKABELN:    2\n"), std::string::npos) << r.out;
+
+  // Each command's output to a full disk, the help page too.
+  for (const char* words : {"info L.VO2 >/dev/full", "export L.VO2 >/dev/full", "export L.VO2 --plain >/dev/full",
+                            "import w.tsv -o M.VO2 >/dev/full", "--help >/dev/full"}) {
+    r = Vo2(words);
+    EXPECT_EQ(r.status, 2) << words;
+    EXPECT_EQ(r.err, "vo2: cannot write the standard output\n") << words;
+  }
+}
+
+TEST_F(Vo2Program, AnInputOverEightMebibytesIsRefusedBeforeItIsReadWhole) {
+  WriteFile("big.tsv", std::string((8u << 20) + 1, 'a'));
+  const struct {
+    const char* words;
+    const char* err;
+  } cases[] = {
+      {"import /dev/zero -o Z.VO2", "vo2: /dev/zero is longer than 8 MiB, more than any lesson needs\n"},
+      {"import - -o Z.VO2 </dev/zero", "vo2: the standard input is longer than 8 MiB, more than any lesson needs\n"},
+      {"import big.tsv -o Z.VO2", "vo2: big.tsv is longer than 8 MiB, more than any lesson needs\n"},
+      {"info /dev/zero", "vo2: /dev/zero is longer than 8 MiB, more than any lesson needs\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Vo2(c.words);
+    EXPECT_EQ(r.status, 2) << c.words;
+    EXPECT_EQ(r.err, c.err) << c.words;
+  }
+  EXPECT_FALSE(PathExists("Z.VO2"));
+}
+
+TEST_F(Vo2Program, ALessonOfNoPairsIsWrittenOnlyWithAllowEmpty) {
+  ASSERT_EQ(Vo2("import w.tsv -o L.VO2").status, 0);
+  const std::string lesson = ReadFile("L.VO2");
+  WriteFile("empty.tsv", "");
+  WriteFile("bad.tsv", "a\\b\tc\n");
+  Outcome r = Vo2("import empty.tsv -o L.VO2 --force");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "vo2: empty.tsv: no pair to write, nothing written (--allow-empty writes an empty lesson)\n");
+  r = Vo2("import bad.tsv -o L.VO2 --force --skip-bad");  // nothing left of it
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(ReadFile("L.VO2"), lesson);
+
+  r = Vo2("import empty.tsv -o L.VO2 --force --allow-empty");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "L.VO2: 0 pairs\n");
+  EXPECT_EQ(ReadFile("L.VO2").size(), 317u);
+}
+
+TEST_F(Vo2Program, PlainTsvIsTheTwoMeaningsAndNothingElse) {
+  ASSERT_EQ(Vo2("import w.tsv -o L.VO2").status, 0);
+  Outcome r = Vo2("export L.VO2 --plain");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "house\tHaus\nstreet\tStraße\n");
+  r = Vo2("export L.VO2 --plain --format csv");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "vo2: --plain writes tsv only\n");
+}
+
+// Pairs whose first meaning starts like a header line, first in the lesson:
+// exported as tsv and read again they are pairs, and the names stay.
+TEST_F(Vo2Program, AMeaningThatLooksLikeATsvHeaderLineComesBackAsAPair) {
+  ASSERT_EQ(Vo2("import " + vo2_test::Fixture("header_words.csv") + " -o H.VO2").status, 0);
+  ASSERT_EQ(Vo2("export H.VO2 -o h.tsv").status, 0);
+  const Outcome r = Vo2("import h.tsv -o BACK.VO2");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "BACK.VO2: 3 pairs\n");
+  EXPECT_EQ(ReadFile("BACK.VO2"), ReadFile("H.VO2"));
 }
 
 TEST_F(Vo2Program, VersionAndHelp) {

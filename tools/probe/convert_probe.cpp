@@ -1,5 +1,6 @@
 // Exchange files through vo2's readers. Each run makes a random lesson that a
-// vocabulary file can hold (any CP437 character but the backslash), writes it
+// vocabulary file can hold (any CP437 character but the backslash; now and
+// then a first meaning that starts like a header line), writes it
 // in one format and reads it back: the language names, pairs and boxes must
 // come back exactly.
 // Then the text is spoilt (bytes changed, cut, quotes, separators, line breaks
@@ -45,6 +46,18 @@ std::string Text(Random& random, int most) {
   return text;
 }
 
+// Now and then a first meaning that starts as a header line of one of the
+// formats would, which must still come back as a pair.
+std::string FirstMeaning(Random& random) {
+  static constexpr std::string_view kHeaderWords[] = {"#languages:", "#author:", "#remarks:", "#options:",
+                                                      "#separator:", "#columns:", "tags:", "#"};
+  std::string text = Text(random, kMeaningWidth);
+  if (Between(random, 0, 9) > 0) return text;
+  const std::string_view word = kHeaderWords[static_cast<std::size_t>(Between(random, 0, 7))];
+  text = (std::string(word) + text).substr(0, kMeaningWidth);
+  return text.back() == ' ' ? text.substr(0, text.size() - 1) : text;  // the forms drop end blanks
+}
+
 VocabularyFileContent RandomLesson(Random& random) {
   VocabularyFileContent c;
   c.Info.autor = "Probe";
@@ -54,7 +67,7 @@ VocabularyFileContent RandomLesson(Random& random) {
   for (int i = Between(random, 0, 30); i > 0; --i) {
     const auto box1 = static_cast<std::int16_t>(Between(random, 1, 5));
     const auto box2 = static_cast<std::int16_t>(Between(random, 1, 5));
-    c.Entries.push_back({box1, box2, Text(random, kMeaningWidth) + "\\" + Text(random, kMeaningWidth)});
+    c.Entries.push_back({box1, box2, FirstMeaning(random) + "\\" + Text(random, kMeaningWidth)});
   }
   return c;
 }
@@ -115,7 +128,12 @@ int main(int argc, char** argv) {
     const vo2::Conversion again = vo2::ToVocabularyContent(back.lesson, today);
     if (back.error || !again.refusals.empty() || !SameLesson(again.content, lesson)) {
       ++faults;
-      std::printf("run %d: a %s lesson does not come back as written\n", run, std::string(vo2::NameOf(format)).c_str());
+      const std::string why = back.error ? ": " + back.error->message
+                              : again.refusals.empty()
+                                  ? ""
+                                  : ": " + again.refusals[0].where + ": " + again.refusals[0].reason;
+      std::printf("run %d: a %s lesson does not come back as written%s\n", run,
+                  std::string(vo2::NameOf(format)).c_str(), why.c_str());
     }
 
     if (!fixtures.empty() && Between(random, 0, 3) == 0)

@@ -1,0 +1,34 @@
+// Runs the real vo2 program in the current directory.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace vo2_test {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs vo2 with the words (a shell command line) in the current directory,
+// with the user's locale when one is given.
+inline Outcome Vo2(const std::string& words, const std::string& lang = "C.UTF-8") {
+  // The words' own redirections apply inside the braces.
+  const std::string command = "{ LC_ALL= LC_CTYPE= LANG=" + lang + " " + VT_VO2 + " " + words + "; } >out.txt 2>err.txt";
+  const int raw = std::system(command.c_str());
+  Outcome r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.out = testing_support::ReadFile("out.txt");
+  r.err = testing_support::ReadFile("err.txt");
+  return r;
+}
+
+// The path of a file in tests/convert/fixtures.
+inline std::string Fixture(const std::string& name) { return std::string(VT_TEST_SOURCE_DIR) + "/fixtures/" + name; }
+
+}  // namespace vo2_test
