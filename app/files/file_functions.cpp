@@ -7,6 +7,7 @@
 #include "framework/core/display.h"
 #include "framework/core/file_select.h"
 #include "framework/core/keyboard.h"
+#include "framework/core/text.h"
 #include "framework/core/windows.h"
 #include "platform/cp437.h"
 #include "platform/plain_files.h"
@@ -82,7 +83,9 @@ void ClearWorkingMemory() {
 void DeleteVocabularyFile() {
   std::string name;
   if (!ChooseVocabularyFile("Datei löschen:"_cp, "Vokabeldatei löschen:"_cp, name)) return;
-  ShowMessage("Vokabeldatei löschen:\\Die Datei "_cp + name + "\\wirklich löschen (J/N)?\\"_cp);
+  const std::string head = "Die Datei ";
+  const int room = kMessageTextWidth - static_cast<int>(head.size());
+  ShowMessage("Vokabeldatei löschen:\\"_cp + head + ShortenedName(name, room) + "\\wirklich löschen (J/N)?\\"_cp);
   if (!IsYesKey(ChoiceKey("nNjJ"))) return;
   if (!platform::EraseFile(name))
     ShowMessageAndWait(

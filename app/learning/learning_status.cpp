@@ -8,6 +8,7 @@
 #include "framework/core/keyboard.h"
 #include "framework/core/text.h"
 #include "framework/core/windows.h"
+#include "platform/console.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -43,8 +44,10 @@ void ShowLearningStatus() {
   TitleScreen(kTitleColor, kPageColor, "Vokabeltrainer 2.20 se Lernstand:");
   ConsoleWriteLn();
   SetColor(kHeadColor);
-  ConsoleWriteLn("DATEI: " + gLesson.LessonName + "       VOKABELN: " +
-                 RightAligned(gLesson.VocCount, 4));
+  const std::string head = "DATEI: ";
+  const std::string tail = "       VOKABELN: " + RightAligned(gLesson.VocCount, 4);
+  const int room = platform::kColumns - static_cast<int>(head.size() + tail.size());
+  ConsoleWriteLn(head + ShortenedName(gLesson.LessonName, room) + tail);
   ConsoleWriteLn();
   SetColor(kTextColor);
   ConsoleWriteLn("Lernstand       " + gLesson.LanguageName2 + "  " + gLesson.LanguageName1);

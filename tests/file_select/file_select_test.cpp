@@ -196,6 +196,33 @@ TEST(FileSelectEntryTextTest, LongNamesShowStartTildeAndEnd) {
   }
 }
 
+// Three names that the usual rule shows all as "Voka~l-1.vo2": each keeps
+// the part where it parts from the others, and ENTER still gives its own name.
+TEST_F(FileSelectTest, NamesThatWouldLookAlikeKeepWhatTellsThemApart) {
+  MakeFile("Vokabeln-Teil-1.vo2", 1);
+  MakeFile("Vokabeln-Spiel-1.vo2", 2);
+  MakeFile("Vokabeln-Kapitel-1.vo2", 3);
+  MakeFile("Vokabeln-Band-1.vo2", 4);  // looks like no other
+  console.Extended(key::Down);
+  console.Key(key::Enter);
+  Run();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(At(7, 19, 14), "Voka~d-1.vo2  ") << Screen();
+  EXPECT_EQ(At(8, 19, 14), "Vok~Kap~.vo2  ");
+  EXPECT_EQ(At(9, 19, 14), "Vok~Spi~.vo2  ");
+  EXPECT_EQ(At(10, 19, 14), "V~Teil-1.vo2  ");
+  EXPECT_EQ(fileName, "Vokabeln-Kapitel-1.vo2");
+}
+
+TEST(FileSelectNamesTest, OnlyNamesThatWouldLookAlikeChange) {
+  const std::vector<std::string> names = {"Lektion-01-Englisch.vo2", "Lektion-02-Englisch.vo2",
+                                          "Lektion-03-Englisch.vo2", "Lektion-1-Englisch.vo2",
+                                          "LEKTION1.VO2", "Lektion-10-Englisch.VO2"};
+  EXPECT_EQ(FileSelectNames(names),
+            (std::vector<std::string>{"Lek~01-~.vo2", "Lek~02-~.vo2", "Lek~03-~.vo2", "Lek~1-E~.vo2",
+                                      "LEKTION1.VO2", "Lekt~sch.VO2"}));
+}
+
 TEST_F(FileSelectTest, NoMatchingFileIsReported) {
   MakeFile("notes.txt", 3);
   console.Type("x");
