@@ -9,7 +9,9 @@
 
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"
+#include "framework/core/text.h"
 #include "platform/cp437.h"
+#include "platform/locale_names.h"
 #include "tests/support/framework_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -221,6 +223,27 @@ TEST(FileSelectNamesTest, OnlyNamesThatWouldLookAlikeChange) {
   EXPECT_EQ(FileSelectNames(names),
             (std::vector<std::string>{"Lek~01-~.vo2", "Lek~02-~.vo2", "Lek~03-~.vo2", "Lek~1-E~.vo2",
                                       "LEKTION1.VO2", "Lekt~sch.VO2"}));
+}
+
+// In a Latin-1 locale the names on disk are Latin-1 bytes: such a name is
+// listed and handed back in the code page, and opens the file it names; a
+// name in UTF-8 bytes is no name there.
+TEST_F(FileSelectTest, NamesOnDiskFollowTheLocalesCodeSet) {
+  struct NameCodeSetFor {
+    explicit NameCodeSetFor(platform::CodeSet set) { platform::SetNameCodeSet(set); }
+    ~NameCodeSetFor() { platform::SetNameCodeSet(platform::CodeSet::kUtf8); }
+  } latin1(platform::CodeSet::kLatin1);
+  MakeFile("L\xE4nder.VO2", 5);
+  MakeFile("Caf\xC3\xA9.VO2", 6);
+  console.Key(key::Enter);
+  Run();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(At(7, 19, 14), "Länder.VO2    ") << Screen();
+  EXPECT_EQ(At(8, 19, 1), " ");
+  EXPECT_EQ(fileName, "L\x84nder.VO2");
+  EXPECT_EQ(platform::DiskPath("l\x84NDER.vo2"), "L\xE4nder.VO2");
+  EXPECT_TRUE(FileExists("l\x84nder.vo2"));
+  EXPECT_EQ(platform::NewFilePath("\x9A" "bung.vo2"), "\xDC" "BUNG.VO2");
 }
 
 TEST_F(FileSelectTest, NoMatchingFileIsReported) {
