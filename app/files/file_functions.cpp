@@ -83,9 +83,8 @@ void ClearWorkingMemory() {
 void DeleteVocabularyFile() {
   std::string name;
   if (!ChooseVocabularyFile("Datei löschen:"_cp, "Vokabeldatei löschen:"_cp, name)) return;
-  const std::string head = "Die Datei ";
-  const int room = kMessageTextWidth - static_cast<int>(head.size());
-  ShowMessage("Vokabeldatei löschen:\\"_cp + head + ShortenedName(name, room) + "\\wirklich löschen (J/N)?\\"_cp);
+  ShowMessage("Vokabeldatei löschen:\\"_cp + LineWithName("Die Datei ", name, "", kMessageTextWidth) +
+              "\\wirklich löschen (J/N)?\\"_cp);
   if (!IsYesKey(ChoiceKey("nNjJ"))) return;
   if (!platform::EraseFile(name))
     ShowMessageAndWait(

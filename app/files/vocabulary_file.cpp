@@ -52,10 +52,7 @@ void ShowLoadingWindow(std::string_view fileName) {
   Mask& m = TheMask();
   m.Open(0, 0, 0, "Vokabeldatei laden:");
   m.AddLine("");
-  const std::string head = " Lade Datei ";
-  const std::string tail = "... ";
-  const int room = kMaskTextWidth - static_cast<int>(head.size() + tail.size());
-  m.AddLine(head + PlainMaskText(ShortenedName(fileName, room)) + tail);
+  m.AddLine(PlainMaskText(LineWithName(" Lade Datei ", fileName, "... ", kMaskTextWidth)));
   m.AddLine("");
   m.AddLine(" Autor       |autor] ");
   m.AddLine(" Erstellt am |erstellt_am] ");

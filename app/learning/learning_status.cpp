@@ -44,10 +44,8 @@ void ShowLearningStatus() {
   TitleScreen(kTitleColor, kPageColor, "Vokabeltrainer 2.20 se Lernstand:");
   ConsoleWriteLn();
   SetColor(kHeadColor);
-  const std::string head = "DATEI: ";
-  const std::string tail = "       VOKABELN: " + RightAligned(gLesson.VocCount, 4);
-  const int room = platform::kColumns - static_cast<int>(head.size() + tail.size());
-  ConsoleWriteLn(head + ShortenedName(gLesson.LessonName, room) + tail);
+  ConsoleWriteLn(LineWithName("DATEI: ", gLesson.LessonName, "       VOKABELN: " + RightAligned(gLesson.VocCount, 4),
+                              platform::kColumns));
   ConsoleWriteLn();
   SetColor(kTextColor);
   ConsoleWriteLn("Lernstand       " + gLesson.LanguageName2 + "  " + gLesson.LanguageName1);

@@ -66,12 +66,9 @@ void RunApplication(std::string_view lesson) {
 
 std::string MainMenuStatusLine() {
   if (gLesson.VocCount < 1) return "  [kein Lernstoff geladen]  ";
-  if (!gLesson.LessonName.empty()) {
-    const std::string head = "  [Datei ";
-    const std::string tail = ", " + std::to_string(gLesson.VocCount) + " Fragen]  ";
-    const int room = kMaskTextWidth - static_cast<int>(head.size() + tail.size());
-    return head + ShortenedName(gLesson.LessonName + ".VO2", room) + tail;
-  }
+  if (!gLesson.LessonName.empty())
+    return LineWithName("  [Datei ", gLesson.LessonName + ".VO2",
+                        ", " + std::to_string(gLesson.VocCount) + " Fragen]  ", kMaskTextWidth);
   return "  [" + std::to_string(gLesson.VocCount) + " Fragen eingegeben]  ";
 }
 

@@ -255,6 +255,11 @@ std::string ShortenedName(std::string_view name, int width, std::size_t keepInVi
          std::string(name.substr(size - static_cast<std::size_t>(extension)));
 }
 
+std::string LineWithName(std::string_view head, std::string_view name, std::string_view tail, int width) {
+  const int room = width - static_cast<int>(head.size() + tail.size());
+  return std::string(head) + ShortenedName(name, room) + std::string(tail);
+}
+
 void CheckFileName(std::string& s) {
   if (s.empty()) return;
   std::string t;

@@ -58,3 +58,6 @@ void CheckFileName(std::string& s);
 // the name parts from another that would look the same), moves the end back
 // to it, or else shows a piece from there between two "~": "Vo~Teil~.vo2".
 std::string ShortenedName(std::string_view name, int width, std::size_t keepInView = std::string_view::npos);
+// head, name and tail in one line of at most width characters: the name is
+// shortened to the room between them ("Die Datei ", name, "", 76).
+std::string LineWithName(std::string_view head, std::string_view name, std::string_view tail, int width);
