@@ -90,7 +90,7 @@ std::string EntryText(const platform::DirEntry& file, std::string_view shownName
          NumberField(static_cast<std::int32_t>(shownSize), 8, 0);
 }
 
-// Where names that share their start part: the length of that start.
+// How long the start is that all names of the group share.
 std::size_t CommonStart(const std::vector<std::string>& names, const std::vector<std::size_t>& group) {
   const std::string& first = names[group.front()];
   std::size_t common = first.size();

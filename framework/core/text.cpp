@@ -246,7 +246,7 @@ std::string ShortenedName(std::string_view name, int width, std::size_t keepInVi
   if (keepInView < hiddenFrom || keepInView >= hiddenTo) return cut(start, hiddenTo);
   // The end reaches back to the character, with at least one of the start.
   const std::size_t tail = size - keepInView;
-  if (tail <= static_cast<std::size_t>(room - 1)) return cut(room - static_cast<int>(tail), keepInView);
+  if (room >= 2 && tail <= static_cast<std::size_t>(room - 1)) return cut(room - static_cast<int>(tail), keepInView);
   const int free = width - 2 - extension;  // beside the two "~" and the extension
   if (free < 2) return cut(start, hiddenTo);
   const int head = free / 2;

@@ -101,6 +101,8 @@ TEST(TextHelpers, ShortenedName) {
       {"abcdefghijklmnopqrstuvwxyz", 10, kNone, "abcde~wxyz"},  // no extension
       {"ABCDEFGHIJ.VO2", 6, kNone, "ABC~O2"},              // too narrow for the extension
       {"ABCDEFGHIJ.VO2", 1, kNone, "~"},
+      {"ABCDEFGHIJ.VO2", 1, 3, "~"},
+      {"ABCDEFGHIJ.VO2", 3, 4, "A~2"},  // no room for a piece
       {"ABCDEFGHIJ.VO2", 0, kNone, ""},
       // Keeping a character that the usual form shows changes nothing.
       {"Vokabeln-Teil-1.vo2", 12, 2, "Voka~l-1.vo2"},
