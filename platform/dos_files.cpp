@@ -6,8 +6,9 @@
 
 #include <cctype>
 #include <ctime>
+#include <optional>
 
-#include "platform/cp437.h"
+#include "platform/locale_names.h"
 
 namespace platform {
 namespace {
@@ -53,17 +54,19 @@ bool WildcardMatch(std::string_view name, std::string_view pattern) {
 }
 
 std::vector<DirEntry> FindFiles(std::string_view pattern, bool regularOnly) {
+  const CodeSet set = NameCodeSet();
   std::vector<DirEntry> found;
-  std::string dirPart, filePart;
-  SplitPath(Cp437ToUtf8(pattern), dirPart, filePart);
-  std::string filePattern = Utf8ToCp437(filePart);
+  std::string dirPart, filePattern;
+  SplitPath(pattern, dirPart, filePattern);
+  dirPart = DiskName(dirPart, set);
   DIR* dir = opendir(dirPart.c_str());
   if (dir == nullptr) return found;
   while (dirent* e = readdir(dir)) {
     std::string diskName = e->d_name;
     if (diskName == "." || diskName == "..") continue;
-    std::string name = Utf8ToCp437(diskName);
-    if (Cp437ToUtf8(name) != diskName) continue;  // a name the code page cannot spell
+    const std::optional<std::string> spelt = NameOnDisk(diskName, set);
+    if (!spelt) continue;  // a name the code page cannot spell
+    const std::string& name = *spelt;
     if (!WildcardMatch(name, filePattern)) continue;
     struct stat st {};
     std::string full = dirPart == "." ? diskName : dirPart + "/" + diskName;
@@ -89,19 +92,20 @@ std::vector<DirEntry> FindFiles(std::string_view pattern, bool regularOnly) {
 }
 
 std::string DiskPath(std::string_view cp437Name) {
-  std::string path = Cp437ToUtf8(cp437Name);
+  const CodeSet set = NameCodeSet();
+  std::string path = DiskName(cp437Name, set);
   struct stat st {};
   if (stat(path.c_str(), &st) == 0) return path;
-  std::string dirPart, filePart;
-  SplitPath(path, dirPart, filePart);
-  if (filePart.find_first_of("*?") != std::string::npos) return path;
+  std::string dirPart, want;
+  SplitPath(cp437Name, dirPart, want);
+  dirPart = DiskName(dirPart, set);
+  if (want.find_first_of("*?") != std::string::npos) return path;
   DIR* dir = opendir(dirPart.c_str());
   if (dir == nullptr) return path;
   std::string result = path;
-  std::string want = Utf8ToCp437(filePart);
   while (dirent* e = readdir(dir)) {
-    std::string n = Utf8ToCp437(e->d_name);
-    if (n.size() == want.size() && Match(n, want) && Cp437ToUtf8(n) == e->d_name) {
+    const std::optional<std::string> n = NameOnDisk(e->d_name, set);
+    if (n && n->size() == want.size() && Match(*n, want)) {
       result = dirPart == "." && path.find('/') == std::string::npos ? std::string(e->d_name)
                                                                      : dirPart + "/" + e->d_name;
       break;
@@ -132,6 +136,8 @@ std::string NewFileName(std::string_view cp437Name) {
     if (name[i] >= 'a' && name[i] <= 'z') name[i] = static_cast<char>(name[i] - 'a' + 'A');
   return name;
 }
+
+std::string NewFilePath(std::string_view cp437Name) { return DiskName(NewFileName(cp437Name)); }
 
 std::int64_t FreeBytesOfCurrentDirectory() {
   struct statvfs s {};

@@ -1,5 +1,5 @@
 // The DOS directory services on a POSIX file system. Names inside the program
-// are CP437; names on disk are UTF-8. DOS names are case-insensitive, so every
+// are CP437; names on disk are in the locale's code set (locale_names.h). DOS names are case-insensitive, so every
 // search and existence test here matches names without regard to case, and a
 // file found on disk is used by the name it really has.
 #pragma once
@@ -31,8 +31,8 @@ bool WildcardMatch(std::string_view name, std::string_view pattern);
 std::vector<DirEntry> FindFiles(std::string_view pattern, bool regularOnly);
 
 // The path under which an existing file of this name (matched without regard to
-// case in its directory) really lives, as a UTF-8 path for the C library; the
-// name itself, converted, when no such file exists.
+// case in its directory) really lives, as a path for the C library in the
+// locale's code set; the name itself, converted, when no such file exists.
 std::string DiskPath(std::string_view cp437Name);
 
 // True when the directory holds an entry of this name (matched without regard
@@ -45,6 +45,8 @@ bool FolderOfPathExists(std::string_view utf8Path);
 
 // The name a new file gets: the file part upper-cased, as DOS writes names.
 std::string NewFileName(std::string_view cp437Name);
+// The path on disk of a new file of this name (NewFileName, converted).
+std::string NewFilePath(std::string_view cp437Name);
 
 // Free bytes on the file system that holds the current directory.
 std::int64_t FreeBytesOfCurrentDirectory();

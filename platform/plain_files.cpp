@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/regular_file.h"
 
@@ -139,7 +138,7 @@ bool ReadFileStart(std::string_view name, std::size_t limit, std::string& bytes)
 WriteOutcome ReplaceFileContent(std::string_view name, std::string_view bytes) {
   std::string target = DiskPath(name);
   struct stat old {};
-  if (::lstat(target.c_str(), &old) != 0) target = Cp437ToUtf8(NewFileName(name));
+  if (::lstat(target.c_str(), &old) != 0) target = NewFilePath(name);
   return ReplacePathContent(target, bytes);
 }
 

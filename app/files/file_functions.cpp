@@ -8,6 +8,7 @@
 #include "framework/core/display.h"
 #include "framework/core/file_select.h"
 #include "framework/core/keyboard.h"
+#include "framework/core/text.h"
 #include "framework/core/windows.h"
 #include "platform/cp437.h"
 #include "platform/plain_files.h"
@@ -83,7 +84,8 @@ void ClearWorkingMemory() {
 void DeleteVocabularyFile() {
   std::string name;
   if (!ChooseVocabularyFile("Datei löschen:"_cp, "Vokabeldatei löschen:"_cp, name)) return;
-  ShowMessage("Vokabeldatei löschen:\\Die Datei "_cp + name + "\\wirklich löschen (J/N)?\\"_cp);
+  ShowMessage("Vokabeldatei löschen:\\"_cp + LineWithName("Die Datei ", name, "", kMessageTextWidth) +
+              "\\wirklich löschen (J/N)?\\"_cp);
   if (!IsYesKey(ChoiceKey("nNjJ"))) return;
   if (!platform::EraseFile(name))
     ShowMessageAndWait(

@@ -53,7 +53,7 @@ void ShowLoadingWindow(std::string_view fileName) {
   Mask& m = TheMask();
   m.Open(0, 0, 0, "Vokabeldatei laden:");
   m.AddLine("");
-  m.AddLine(" Lade Datei " + PlainMaskText(fileName) + "... ");
+  m.AddLine(PlainMaskText(LineWithName(" Lade Datei ", fileName, "... ", kMaskTextWidth)));
   m.AddLine("");
   m.AddLine(" Autor       |autor] ");
   m.AddLine(" Erstellt am |erstellt_am] ");

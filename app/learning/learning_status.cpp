@@ -9,6 +9,7 @@
 #include "framework/core/keyboard.h"
 #include "framework/core/text.h"
 #include "framework/core/windows.h"
+#include "platform/console.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -44,8 +45,8 @@ void ShowLearningStatus() {
   TitleScreen(kTitleColor, kPageColor, "Vokabeltrainer 2.20 se Lernstand:");
   ConsoleWriteLn();
   SetColor(kHeadColor);
-  ConsoleWriteLn("DATEI: " + gLesson.LessonName + "       VOKABELN: " +
-                 RightAligned(gLesson.VocCount, 4));
+  ConsoleWriteLn(LineWithName("DATEI: ", gLesson.LessonName, "       VOKABELN: " + RightAligned(gLesson.VocCount, 4),
+                              platform::kColumns));
   ConsoleWriteLn();
   SetColor(kTextColor);
   ConsoleWriteLn("Lernstand       " + gLesson.LanguageName2 + "  " + gLesson.LanguageName1);

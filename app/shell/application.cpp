@@ -19,6 +19,7 @@
 #include "framework/variables/vars.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/locale_names.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ std::int64_t FreeMemory() { return platform::Current().Memory().FreeMemory(); }
 }  // namespace
 
 void RunApplication(std::string_view lesson) {
-  // Names inside the program are CP437; the system gives the path in UTF-8.
-  const std::string path = platform::Utf8ToCp437(platform::Current().ProgramPath());
+  // Names inside the program are CP437; the system gives the path in the
+  // locale's code set.
+  const std::string path = platform::LocaleWord(platform::Current().ProgramPath());
   const std::int32_t size = FileSizeOf(path);
   if (size > kSplashThreshold) ShowSplash(path, size - kSplashTail);
   HideCursor();
@@ -66,7 +68,8 @@ void RunApplication(std::string_view lesson) {
 std::string MainMenuStatusLine() {
   if (gLesson.VocCount < 1) return "  [kein Lernstoff geladen]  ";
   if (!gLesson.LessonName.empty())
-    return "  [Datei " + gLesson.LessonName + ".VO2, " + std::to_string(gLesson.VocCount) + " Fragen]  ";
+    return LineWithName("  [Datei ", gLesson.LessonName + ".VO2",
+                        ", " + std::to_string(gLesson.VocCount) + " Fragen]  ", kMaskTextWidth);
   return "  [" + std::to_string(gLesson.VocCount) + " Fragen eingegeben]  ";
 }
 

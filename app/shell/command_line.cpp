@@ -6,6 +6,7 @@
 #include "framework/core/text.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+#include "platform/locale_names.h"
 #include "platform/terminal_charset.h"
 #include "platform/translate.h"
 #include "version.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kLessonMissing = 2;
+constexpr int kWrongWords = 2;
 
 }  // namespace
 
@@ -29,6 +31,8 @@ TrainerCommandLine SplitCommandLine(const std::vector<std::string>& args) {
       line.help = true;
     else if (arg == "--version")
       line.version = true;
+    else if (arg.starts_with("--"))
+      line.unknownOptions.push_back(arg);
     else if (IsLessonParameter(arg))
       line.lessons.push_back(arg);
     else
@@ -52,6 +56,12 @@ std::string TrainerUsage() {
 }
 
 std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& lesson) {
+  if (!line.unknownOptions.empty()) {
+    const std::string word = platform::Cp437ToUtf8(line.unknownOptions.front());
+    std::fputs(platform::LocaleText("vokabeltrainer: unbekannte Option " + word + "\n\n" + TrainerUsage()).c_str(),
+               stderr);
+    return kWrongWords;
+  }
   if (line.help || line.version) {
     std::fputs(line.help ? platform::LocaleText(TrainerUsage()).c_str() : "vokabeltrainer " VT_VERSION "\n", stdout);
     return 0;
@@ -79,6 +89,6 @@ std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& l
       return kLessonMissing;
     }
   }
-  lesson = platform::Utf8ToCp437(file.filename().string());  // the name it really has, as a chosen file goes by
+  lesson = platform::LocaleWord(file.filename().string());  // the name it really has, as a chosen file goes by
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 // The trainer's own words on the command line, taken before the framework
-// sees the rest: a lesson to load at start, --help and --version.
+// sees the rest: a lesson to load at start, --help and --version. Any other
+// word that starts with "--" is a mistake (the framework's words never do).
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 struct TrainerCommandLine {
   std::vector<std::string> frameworkArgs;  // every other parameter, in order
   std::vector<std::string> lessons;        // the parameters that name a lesson
+  std::vector<std::string> unknownOptions; // "--" words that are none of ours
   bool help = false;
   bool version = false;
 };
@@ -24,7 +26,8 @@ TrainerCommandLine SplitCommandLine(const std::vector<std::string>& args);
 // What --help prints, UTF-8.
 std::string TrainerUsage();
 
-// Before the screen is taken over: prints the help or the version, or checks
+// Before the screen is taken over: refuses an unknown "--" word (usage on
+// standard error, exit code 2), prints the help or the version, or checks
 // that the lesson exists (one line on standard error when not, or when more
 // than one is named) and gives the name it has on the disk, CP437. A lesson in
 // another folder makes that folder the current directory, and lesson is then

@@ -8,7 +8,7 @@
 
 #include "app/shell/command_line.h"
 #include "app/shell/program_entry.h"
-#include "platform/cp437.h"
+#include "platform/locale_names.h"
 #include "platform/errors.h"
 #include "platform/terminal_charset.h"
 #include "platform/terminal_console.h"
@@ -21,7 +21,7 @@ namespace {
 void ReportRescue(const platform::EndSignalled& e) {
   if (!e.rescueFile.empty()) {
     std::error_code unknown;
-    std::filesystem::path where = std::filesystem::current_path(unknown) / platform::Cp437ToUtf8(e.rescueFile);
+    std::filesystem::path where = std::filesystem::current_path(unknown) / platform::DiskName(e.rescueFile);
     std::fprintf(stderr, "%s%s\n", platform::LocaleText(platform::Translate("vokabeltrainer: unsaved changes saved in ")).c_str(),
                  where.c_str());
   } else if (e.rescueFailed) {
@@ -33,8 +33,10 @@ void ReportRescue(const platform::EndSignalled& e) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Names and words come in the locale's code set, as the keys do.
+  platform::SetNameCodeSet(platform::LocaleCodeSet());
   std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.push_back(platform::Utf8ToCp437(argv[i]));
+  for (int i = 1; i < argc; ++i) args.push_back(platform::LocaleWord(argv[i]));
 
   const TrainerCommandLine line = SplitCommandLine(args);
   std::string lesson;

@@ -1,6 +1,7 @@
 #include "framework/core/file_select.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "framework/core/display.h"
@@ -82,32 +83,63 @@ int MovedCurrent(int scanCode, int current, int count) {
   }
 }
 
-// A name longer than its columns shows its start, a "~" and its end, so that
-// names alike at the start stay apart by what usually differs (a number
-// before the extension) and keep their extension. The end gets the extension
-// and half of the columns left; an extension of more than four characters
-// after its dot counts as part of the name.
-std::string ShownName(const std::string& name) {
-  if (static_cast<int>(name.size()) <= kNameColumns) return name;
-  constexpr int kRoom = kNameColumns - 1;  // beside the "~"
-  constexpr std::size_t kLongestExtension = 5;  // the dot and four characters
-  std::size_t dot = name.find_last_of('.');
-  std::size_t extension = dot == std::string::npos || dot == 0 || name.size() - dot > kLongestExtension
-                              ? 0
-                              : name.size() - dot;
-  const int rest = kRoom - static_cast<int>(extension);
-  const std::size_t end = extension + static_cast<std::size_t>(rest / 2);
-  const std::size_t start = static_cast<std::size_t>(kRoom) - end;
-  return name.substr(0, start) + "~" + name.substr(name.size() - end);
+std::string EntryText(const platform::DirEntry& file, std::string_view shownName) {
+  const std::int64_t shownSize = file.size > kLargestShownSize ? 0 : file.size;
+  return PadRight(shownName, kNameColumns) + "  " + TwoDigits(file.day) + "." + TwoDigits(file.month) + "." +
+         std::to_string(file.year) + " " + TwoDigits(file.hour) + ":" + TwoDigits(file.minute) + "  " +
+         NumberField(static_cast<std::int32_t>(shownSize), 8, 0);
+}
+
+// How long the start is that all names of the group share.
+std::size_t CommonStart(const std::vector<std::string>& names, const std::vector<std::size_t>& group) {
+  const std::string& first = names[group.front()];
+  std::size_t common = first.size();
+  for (std::size_t i : group) {
+    const std::string& other = names[i];
+    const auto parted = std::mismatch(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(common),
+                                      other.begin(), other.end());
+    common = static_cast<std::size_t>(parted.first - first.begin());
+  }
+  return common;
+}
+
+// The indices of the names, by what they show, for each text shown more than once.
+std::vector<std::vector<std::size_t>> Alike(const std::vector<std::string>& shown,
+                                            const std::vector<std::size_t>& among) {
+  std::map<std::string, std::vector<std::size_t>> byText;
+  for (std::size_t i : among) byText[shown[i]].push_back(i);
+  std::vector<std::vector<std::size_t>> groups;
+  for (auto& [text, group] : byText)
+    if (group.size() > 1) groups.push_back(std::move(group));
+  return groups;
 }
 
 }  // namespace
 
 std::string FileSelectEntryText(const platform::DirEntry& file) {
-  const std::int64_t shownSize = file.size > kLargestShownSize ? 0 : file.size;
-  return PadRight(ShownName(file.name), kNameColumns) + "  " + TwoDigits(file.day) + "." + TwoDigits(file.month) + "." +
-         std::to_string(file.year) + " " + TwoDigits(file.hour) + ":" + TwoDigits(file.minute) + "  " +
-         NumberField(static_cast<std::int32_t>(shownSize), 8, 0);
+  return EntryText(file, ShortenedName(file.name, kNameColumns));
+}
+
+std::vector<std::string> FileSelectNames(const std::vector<std::string>& names) {
+  std::vector<std::string> shown;
+  std::vector<std::size_t> all;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    shown.push_back(ShortenedName(names[i], kNameColumns));
+    all.push_back(i);
+  }
+  // Names alike all keep in view the first character where they part, at the
+  // same place, so that their pieces line up; any still alike share more of
+  // their start and go on from where they part, until nothing changes.
+  std::vector<std::vector<std::size_t>> work = Alike(shown, all);
+  while (!work.empty()) {
+    const std::vector<std::size_t> group = std::move(work.back());
+    work.pop_back();
+    const std::size_t parts = CommonStart(names, group);
+    for (std::size_t i : group) shown[i] = ShortenedName(names[i], kNameColumns, parts);
+    for (std::vector<std::size_t>& still : Alike(shown, group))
+      if (CommonStart(names, still) > parts) work.push_back(std::move(still));
+  }
+  return shown;
 }
 
 void Fileselectbox(std::string_view mask, std::string& fileName, std::string_view title, std::int16_t& code) {
@@ -126,11 +158,13 @@ void Fileselectbox(std::string_view mask, std::string& fileName, std::string_vie
   DrawWindow(16, 3, 44, 14, 3, title);
   DrawFrame(mask);
 
+  std::vector<platform::DirEntry> found = platform::FindFiles(mask, true);
+  if (static_cast<int>(found.size()) > capacity) found.resize(static_cast<std::size_t>(capacity));
+  std::vector<std::string> names;
+  for (const platform::DirEntry& file : found) names.push_back(file.name);
+  const std::vector<std::string> shown = FileSelectNames(names);
   std::vector<ListedFile> files;
-  for (const platform::DirEntry& found : platform::FindFiles(mask, true)) {
-    if (static_cast<int>(files.size()) == capacity) break;
-    files.push_back({FileSelectEntryText(found), found.name});
-  }
+  for (std::size_t i = 0; i < found.size(); ++i) files.push_back({EntryText(found[i], shown[i]), found[i].name});
   if (files.empty()) {
     ClearScreen();
     MessageBox(0, 0, 0, std::string(title) + "\\Keine Datei gefunden!\\Bitte Taste drücken.\\"_cp);

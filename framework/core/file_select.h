@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos_files.h"
 
@@ -17,6 +18,12 @@
 void Fileselectbox(std::string_view mask, std::string& fileName, std::string_view title, std::int16_t& code);
 
 // The 40-character list text of one file: name (12 columns), date, time, size.
-// A longer name shows its start, "~" and its end with the extension
-// ("Vokabeln-Teil-1.vo2" as "Voka~l-1.vo2").
+// A longer name is shortened as ShortenedName does ("Vokabeln-Teil-1.vo2" as
+// "Voka~l-1.vo2").
 std::string FileSelectEntryText(const platform::DirEntry& file);
+
+// The names as the list shows them, in the same order: names that would look
+// the same once shortened each keep in view where they part from the others
+// ("Lektion-01-Englisch.vo2" and "Lektion-02-Englisch.vo2" as "Lek~01-~.vo2"
+// and "Lek~02-~.vo2").
+std::vector<std::string> FileSelectNames(const std::vector<std::string>& names);

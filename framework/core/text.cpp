@@ -225,6 +225,41 @@ void FindFileName(std::string& s) {
   s = found.empty() ? std::string() : found.front().name;
 }
 
+std::string ShortenedName(std::string_view name, int width, std::size_t keepInView) {
+  if (width < 1) return {};
+  const std::size_t size = name.size();
+  if (size <= static_cast<std::size_t>(width)) return std::string(name);
+  const int room = width - 1;  // beside the "~"
+  constexpr std::size_t kLongestExtension = 5;  // the dot and four characters
+  const std::size_t dot = name.find_last_of('.');
+  int extension = dot == std::string_view::npos || dot == 0 || size - dot > kLongestExtension
+                      ? 0
+                      : static_cast<int>(size - dot);
+  if (room - extension < 2) extension = 0;  // too narrow to keep it apart from the name
+  const int end = extension + (room - extension) / 2;
+  const int start = room - end;
+  const auto cut = [&](int head, std::size_t tail) {
+    return std::string(name.substr(0, static_cast<std::size_t>(head))) + "~" + std::string(name.substr(tail));
+  };
+  const std::size_t hiddenFrom = static_cast<std::size_t>(start);
+  const std::size_t hiddenTo = size - static_cast<std::size_t>(end);
+  if (keepInView < hiddenFrom || keepInView >= hiddenTo) return cut(start, hiddenTo);
+  // The end reaches back to the character, with at least one of the start.
+  const std::size_t tail = size - keepInView;
+  if (room >= 2 && tail <= static_cast<std::size_t>(room - 1)) return cut(room - static_cast<int>(tail), keepInView);
+  const int free = width - 2 - extension;  // beside the two "~" and the extension
+  if (free < 2) return cut(start, hiddenTo);
+  const int head = free / 2;
+  const std::string_view piece = name.substr(keepInView, static_cast<std::size_t>(free - head));
+  return std::string(name.substr(0, static_cast<std::size_t>(head))) + "~" + std::string(piece) + "~" +
+         std::string(name.substr(size - static_cast<std::size_t>(extension)));
+}
+
+std::string LineWithName(std::string_view head, std::string_view name, std::string_view tail, int width) {
+  const int room = width - static_cast<int>(head.size() + tail.size());
+  return std::string(head) + ShortenedName(name, room) + std::string(tail);
+}
+
 void CheckFileName(std::string& s) {
   if (s.empty()) return;
   std::string t;

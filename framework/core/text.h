@@ -47,3 +47,17 @@ bool FileExists(std::string_view name);
 std::int32_t FileSizeOf(std::string_view name);
 void FindFileName(std::string& s);
 void CheckFileName(std::string& s);
+
+// A file or lesson name as it is shown where only width columns are free. A
+// longer name shows its start, a "~" and its end with the extension, so that
+// names alike at the start stay apart by what usually differs (a number
+// before the extension): "Vokabeln-Teil-1.vo2" in 12 columns is
+// "Voka~l-1.vo2". The end gets the extension and half of the columns left; an
+// extension of more than four characters after its dot counts as part of the
+// name. keepInView, the position of a character that must stay visible (where
+// the name parts from another that would look the same), moves the end back
+// to it, or else shows a piece from there between two "~": "Vo~Teil~.vo2".
+std::string ShortenedName(std::string_view name, int width, std::size_t keepInView = std::string_view::npos);
+// head, name and tail in one line of at most width characters: the name is
+// shortened to the room between them ("Die Datei ", name, "", 76).
+std::string LineWithName(std::string_view head, std::string_view name, std::string_view tail, int width);

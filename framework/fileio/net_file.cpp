@@ -9,7 +9,6 @@
 #include <string>
 
 #include "framework/fileio/posix_errors.h"
-#include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/regular_file.h"
 
@@ -104,7 +103,7 @@ void Open(OpenKind kind, std::string_view name, NetFile& f) {
       fd = OpenLocked(platform::DiskPath(dosName), O_RDWR, LOCK_EX, code);
       if (code == dos_error::FileNotFound || code == dos_error::PathNotFound) {
         // No O_TRUNC: a file that appeared meanwhile keeps its content.
-        std::string path = platform::Cp437ToUtf8(platform::NewFileName(dosName));
+        std::string path = platform::NewFilePath(dosName);
         fd = OpenLocked(path, O_RDWR | O_CREAT, LOCK_EX, code);
       }
       break;

@@ -44,6 +44,10 @@ constexpr int NotEditable = -213;
 constexpr int NoEditableField = -214;
 }  // namespace mask_error
 
+// The widest body line of a mask whose window frame stays on the screen; a
+// name from outside is shortened to what is left of it (ShortenedName).
+constexpr int kMaskTextWidth = 78;
+
 // One line as displayed: a colour change is the escape character (27)
 // followed by one byte holding the colour number.
 struct MaskLine {

@@ -84,3 +84,36 @@ TEST(TextHelpers, CheckFileName) {
     EXPECT_EQ(s, c.out) << c.in;
   }
 }
+
+// Shortened names keep their start, the extension and, where asked, the
+// character that tells them from another name.
+TEST(TextHelpers, ShortenedName) {
+  constexpr std::size_t kNone = std::string_view::npos;
+  struct Case {
+    const char* name;
+    int width;
+    std::size_t keep;
+    const char* shown;
+  } cases[] = {
+      {"LEKTION.VO2", 11, kNone, "LEKTION.VO2"},           // fits as it is
+      {"Vokabeln-Teil-1.vo2", 12, kNone, "Voka~l-1.vo2"},
+      {"Vokabeln-Teil-1.vo2", 18, kNone, "Vokabel~Teil-1.vo2"},
+      {"abcdefghijklmnopqrstuvwxyz", 10, kNone, "abcde~wxyz"},  // no extension
+      {"ABCDEFGHIJ.VO2", 6, kNone, "ABC~O2"},              // too narrow for the extension
+      {"ABCDEFGHIJ.VO2", 1, kNone, "~"},
+      {"ABCDEFGHIJ.VO2", 1, 3, "~"},
+      {"ABCDEFGHIJ.VO2", 3, 4, "A~2"},  // no room for a piece
+      {"ABCDEFGHIJ.VO2", 0, kNone, ""},
+      // Keeping a character that the usual form shows changes nothing.
+      {"Vokabeln-Teil-1.vo2", 12, 2, "Voka~l-1.vo2"},
+      {"Vokabeln-Teil-1.vo2", 12, 14, "Voka~l-1.vo2"},
+      // A hidden one: the end reaches back to it, or a piece from it is shown.
+      {"Vokabeln-Teil-1.vo2", 12, 9, "V~Teil-1.vo2"},
+      {"Vokabeln-Teil-1.vo2", 12, 11, "Vok~il-1.vo2"},
+      {"Lektion-01-Englisch.vo2", 12, 9, "Lek~1-E~.vo2"},
+      {"Vokabeln-Kapitel-1.vo2", 12, 9, "Vok~Kap~.vo2"},
+      {"Vokabeln-Kapitel-1.vo2", 20, 9, "Vokabe~Kapitel-1.vo2"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ShortenedName(c.name, c.width, c.keep), c.shown) << c.name << " in " << c.width;
+}

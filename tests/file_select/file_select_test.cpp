@@ -9,7 +9,9 @@
 
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"
+#include "framework/core/text.h"
 #include "platform/cp437.h"
+#include "platform/locale_names.h"
 #include "tests/support/framework_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -194,6 +196,54 @@ TEST(FileSelectEntryTextTest, LongNamesShowStartTildeAndEnd) {
     platform::DirEntry file{name, 1, 2024, 1, 2, 3, 4};
     EXPECT_EQ(FileSelectEntryText(file).substr(0, 14), shown + std::string(14 - shown.size(), ' ')) << name;
   }
+}
+
+// Three names that the usual rule shows all as "Voka~l-1.vo2": each keeps
+// the part where it parts from the others, and ENTER still gives its own name.
+TEST_F(FileSelectTest, NamesThatWouldLookAlikeKeepWhatTellsThemApart) {
+  MakeFile("Vokabeln-Teil-1.vo2", 1);
+  MakeFile("Vokabeln-Spiel-1.vo2", 2);
+  MakeFile("Vokabeln-Kapitel-1.vo2", 3);
+  MakeFile("Vokabeln-Band-1.vo2", 4);  // looks like no other
+  console.Extended(key::Down);
+  console.Key(key::Enter);
+  Run();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(At(7, 19, 14), "Voka~d-1.vo2  ") << Screen();
+  EXPECT_EQ(At(8, 19, 14), "Vok~Kap~.vo2  ");
+  EXPECT_EQ(At(9, 19, 14), "Vok~Spi~.vo2  ");
+  EXPECT_EQ(At(10, 19, 14), "V~Teil-1.vo2  ");
+  EXPECT_EQ(fileName, "Vokabeln-Kapitel-1.vo2");
+}
+
+TEST(FileSelectNamesTest, OnlyNamesThatWouldLookAlikeChange) {
+  const std::vector<std::string> names = {"Lektion-01-Englisch.vo2", "Lektion-02-Englisch.vo2",
+                                          "Lektion-03-Englisch.vo2", "Lektion-1-Englisch.vo2",
+                                          "LEKTION1.VO2", "Lektion-10-Englisch.VO2"};
+  EXPECT_EQ(FileSelectNames(names),
+            (std::vector<std::string>{"Lek~01-~.vo2", "Lek~02-~.vo2", "Lek~03-~.vo2", "Lek~1-E~.vo2",
+                                      "LEKTION1.VO2", "Lekt~sch.VO2"}));
+}
+
+// In a Latin-1 locale the names on disk are Latin-1 bytes: such a name is
+// listed and handed back in the code page, and opens the file it names; a
+// name in UTF-8 bytes is no name there.
+TEST_F(FileSelectTest, NamesOnDiskFollowTheLocalesCodeSet) {
+  struct NameCodeSetFor {
+    explicit NameCodeSetFor(platform::CodeSet set) { platform::SetNameCodeSet(set); }
+    ~NameCodeSetFor() { platform::SetNameCodeSet(platform::CodeSet::kUtf8); }
+  } latin1(platform::CodeSet::kLatin1);
+  MakeFile("L\xE4nder.VO2", 5);
+  MakeFile("Caf\xC3\xA9.VO2", 6);
+  console.Key(key::Enter);
+  Run();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(At(7, 19, 14), "Länder.VO2    ") << Screen();
+  EXPECT_EQ(At(8, 19, 1), " ");
+  EXPECT_EQ(fileName, "L\x84nder.VO2");
+  EXPECT_EQ(platform::DiskPath("l\x84NDER.vo2"), "L\xE4nder.VO2");
+  EXPECT_TRUE(FileExists("l\x84nder.vo2"));
+  EXPECT_EQ(platform::NewFilePath("\x9A" "bung.vo2"), "\xDC" "BUNG.VO2");
 }
 
 TEST_F(FileSelectTest, NoMatchingFileIsReported) {

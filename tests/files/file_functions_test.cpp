@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "app/lesson.h"
 #include "app/lesson_dialog.h"
@@ -175,6 +177,30 @@ TEST_F(FileFunctionsTest, DeletingAFileAfterAsking) {
   EXPECT_TRUE(DirectoryNames().empty());
   EXPECT_EQ(gLesson.VocCount, 2);
   EXPECT_TRUE(LessonNeedsSaving());
+}
+
+// A long file name is shortened where the loader and the delete question show
+// it, so that their windows are drawn at all and stay on the screen.
+TEST_F(FileFunctionsTest, LongFileNamesAreShortenedInTheLoadWindowAndTheDeleteQuestion) {
+  const std::string name = "Vokabeln-aus-dem-Englischunterricht-der-siebten-Klasse-Teil-1-und-Teil-2.vo2";  // 77
+  MakeLessonFile(name, 2);
+  std::vector<std::string> presented;
+  console.onPresent = [&](const platform::TextPage&) { presented.push_back(Screen()); };
+  console.Key(key::Enter);
+  LoadVocabulary();
+  EXPECT_EQ(gLesson.VocCount, 2);
+  const std::string loading = " Lade Datei Vokabeln-aus-dem-Englischunte~ten-Klasse-Teil-1-und-Teil-2.vo2... ";
+  EXPECT_TRUE(std::any_of(presented.begin(), presented.end(),
+                          [&](const std::string& s) { return s.find(loading) != std::string::npos; }))
+      << (presented.empty() ? std::string() : presented.back());
+
+  console.Key(key::Enter);
+  console.Type("N");
+  DeleteVocabularyFile();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_TRUE(Shows("Die Datei Vokabeln-aus-dem-Englischunterr~ebten-Klasse-Teil-1-und-Teil-2.vo2")) << Screen();
+  EXPECT_TRUE(Shows("wirklich löschen (J/N)?"));
+  EXPECT_TRUE(PathExists(name));
 }
 
 TEST_F(FileFunctionsTest, TheMenuComesBackExceptAfterLoading) {

@@ -36,6 +36,16 @@ TEST_F(LearningStatus, CountsEachBoxPerDirection) {
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
+// A name longer than the head line has room for is shortened, so the count
+// stays on the line.
+TEST_F(LearningStatus, ALongLessonNameIsShortenedInTheHeadLine) {
+  AddPair("a\\b");
+  gLesson.LessonName = "Vokabeln-aus-dem-Englischunterricht-der-siebten-Klasse-Teil-1";  // 61
+  console.Key(' ');
+  ShowLearningStatus();
+  EXPECT_EQ(Row(2), "DATEI: Vokabeln-aus-dem-Englischu~der-siebten-Klasse-Teil-1       VOKABELN:    1") << Screen();
+}
+
 TEST_F(LearningStatus, TheWaitBoxReachesTheTerminalBeforeCounting) {
   AddPair("a\\b", 2, 2);
   std::vector<std::string> presented;

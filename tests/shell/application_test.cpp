@@ -98,6 +98,35 @@ TEST_F(ApplicationTest, PairsTypedThroughTheMenuShowInTheStatusLine) {
   EXPECT_NE(menu.find("  [Datei NONAME.VO2, 3 Fragen]  "), std::string::npos) << menu;
 }
 
+// A lesson name too long for the status line used to leave the whole main
+// menu undrawn (its mask was wider than the screen); it is shortened instead.
+TEST_F(ApplicationTest, ALongLessonNameIsShortenedInTheStatusLine) {
+  DeclareApplicationVariables();
+  struct Case {
+    std::string name;
+    std::string line;
+  } cases[] = {
+      {std::string(50, 'a'), "  [Datei " + std::string(50, 'a') + ".VO2, 1 Fragen]  "},
+      {std::string(52, 'b'), "  [Datei " + std::string(52, 'b') + ".VO2, 1 Fragen]  "},  // 78 wide
+      {std::string(53, 'c'), "  [Datei " + std::string(26, 'c') + "~" + std::string(25, 'c') + ".VO2, 1 Fragen]  "},
+      {"Vokabeln-aus-dem-Englischunterricht-der-siebten-Klasse-Teil-1",
+       "  [Datei Vokabeln-aus-dem-Englischu~der-siebten-Klasse-Teil-1.VO2, 1 Fragen]  "},
+  };
+  for (const Case& c : cases) {
+    ResetLesson();
+    AddEntry("house", "Haus");
+    gLesson.LessonName = c.name;
+    EXPECT_EQ(MainMenuStatusLine(), c.line);
+    console.Key(27);
+    console.Type("N");  // the lesson counts as changed: do not save
+    MainMenu();
+    EXPECT_EQ(console.KeysLeft(), 0u);
+    const std::string menu = console.ScreenAtRead(console.Reads() - 2);
+    EXPECT_NE(menu.find(platform::Cp437ToUtf8(c.line)), std::string::npos) << menu;
+    EXPECT_NE(menu.find("  <1> Vokabeln lernen"), std::string::npos) << menu;
+  }
+}
+
 TEST_F(ApplicationTest, TheSplashIsFoundAlsoInAFolderWithAnUmlaut) {
   testing_support::TempDir dir;
   std::filesystem::create_directory("Übungen");

@@ -28,4 +28,12 @@ TEST(CommandLine, OwnWordsAreTakenOutAndTheRestKeepsItsOrder) {
   EXPECT_TRUE(line.version);
 }
 
+TEST(CommandLine, UnknownDoubleDashWordsAreKeptApart) {
+  const TrainerCommandLine line = SplitCommandLine({"--verison", "MONO", "-h", "--", "/DIAG", "--HELP", "-x"});
+  EXPECT_EQ(line.unknownOptions, (std::vector<std::string>{"--verison", "--", "--HELP"}));
+  EXPECT_EQ(line.frameworkArgs, (std::vector<std::string>{"MONO", "/DIAG", "-x"}));
+  EXPECT_TRUE(line.help);
+  EXPECT_FALSE(line.version);
+}
+
 }  // namespace
