@@ -58,8 +58,9 @@ std::string TrainerUsage() {
 std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& lesson) {
   if (!line.unknownOptions.empty()) {
     const std::string word = platform::Cp437ToUtf8(line.unknownOptions.front());
-    std::fputs(platform::LocaleText("vokabeltrainer: unbekannte Option " + word + "\n\n" + TrainerUsage()).c_str(),
-               stderr);
+    std::fprintf(stderr, platform::LocaleText(platform::Translate("vokabeltrainer: unknown option %s\n\n")).c_str(),
+                 word.c_str());
+    std::fputs(platform::LocaleText(TrainerUsage()).c_str(), stderr);
     return kWrongWords;
   }
   if (line.help || line.version) {

@@ -134,14 +134,14 @@ TEST_F(NamesE2E, AnUnknownDoubleDashWordGetsTheUsageOnStandardError) {
     const Finished f = RunWithoutTerminal({word, "/DIAG"});
     EXPECT_EQ(f.code, 2);
     EXPECT_EQ(f.out, "");
-    EXPECT_EQ(f.err.rfind("vokabeltrainer: unbekannte Option " + std::string(word) + "\n\nAufruf: vokabeltrainer", 0),
+    EXPECT_EQ(f.err.rfind("vokabeltrainer: unknown option " + std::string(word) + "\n\nUsage: vokabeltrainer", 0),
               0u)
         << f.err;
   }
   // The short help stays what it was.
   const Finished help = RunWithoutTerminal({"-h"});
   EXPECT_EQ(help.code, 0);
-  EXPECT_EQ(help.out.rfind("Aufruf: vokabeltrainer", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Usage: vokabeltrainer", 0), 0u) << help.out;
   EXPECT_EQ(help.err, "");
 }
 
