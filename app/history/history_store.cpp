@@ -1,0 +1,373 @@
+#include "app/history/history_store.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+
+#include "platform/cp437.h"
+#include "platform/dos_files.h"
+#include "platform/plain_files.h"
+
+namespace history {
+
+namespace {
+
+// "VOH1" in the header's application id; the schema version in user_version.
+constexpr std::int32_t kApplicationId = 0x564F4831;
+constexpr std::int32_t kSchemaVersion = 1;
+constexpr std::size_t kHeaderSize = 100;
+// A file kept aside is copied whole; beyond this it is left where it is.
+constexpr std::size_t kLargestKeptAside = std::size_t{1} << 30;
+
+constexpr int kLargestInterval = 9999;
+constexpr int kLargestNewPerDay = 100000;
+
+const char* const kIntervalNames[4] = {"interval_box2", "interval_box3", "interval_box4", "interval_box5"};
+constexpr const char* kNewPerDayName = "new_pairs_per_day";
+constexpr const char* kNextIdName = "next_pair_id";
+
+constexpr const char* kSchema =
+    "CREATE TABLE settings(name TEXT PRIMARY KEY, value NOT NULL);"
+    "CREATE TABLE pairs(position INTEGER PRIMARY KEY, pair_id INTEGER NOT NULL, meanings BLOB NOT NULL);"
+    "CREATE TABLE events(time INTEGER NOT NULL, pair_id INTEGER NOT NULL, direction INTEGER NOT NULL,"
+    " box_before INTEGER NOT NULL, box_after INTEGER NOT NULL, outcome INTEGER NOT NULL,"
+    " practice INTEGER NOT NULL, attempts INTEGER NOT NULL, milliseconds INTEGER NOT NULL);";
+
+struct CloseDb {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Db = std::unique_ptr<sqlite3, CloseDb>;
+struct FinalizeStatement {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// Anything that makes a file unusable while it is read or built.
+struct StoreError {
+  LoadStatus status;
+};
+
+Statement Prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(s);
+    throw StoreError{LoadStatus::kDamaged};
+  }
+  return Statement(s);
+}
+
+void Execute(sqlite3* db, const char* sql) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw StoreError{LoadStatus::kDamaged};
+}
+
+// One step of a query: true with a row, false at its end.
+bool Step(sqlite3_stmt* s) {
+  const int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  throw StoreError{LoadStatus::kDamaged};
+}
+
+std::int64_t IntColumn(sqlite3_stmt* s, int column, std::int64_t low, std::int64_t high) {
+  if (sqlite3_column_type(s, column) != SQLITE_INTEGER) throw StoreError{LoadStatus::kDamaged};
+  const std::int64_t v = sqlite3_column_int64(s, column);
+  if (v < low || v > high) throw StoreError{LoadStatus::kDamaged};
+  return v;
+}
+
+std::string BytesColumn(sqlite3_stmt* s, int column) {
+  const void* p = sqlite3_column_blob(s, column);
+  const int n = sqlite3_column_bytes(s, column);
+  return p == nullptr ? std::string() : std::string(static_cast<const char*>(p), static_cast<std::size_t>(n));
+}
+
+std::int32_t BigEndian32(std::string_view b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return static_cast<std::int32_t>(v);
+}
+
+// What the first bytes say about a file: nothing when it may be ours.
+std::optional<LoadStatus> JudgeHeader(std::string_view header) {
+  static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+  if (header.empty()) return LoadStatus::kEmpty;
+  if (header.substr(0, kMagic.size()) != kMagic.substr(0, std::min(header.size(), kMagic.size())))
+    return LoadStatus::kForeign;
+  if (header.size() < kHeaderSize) return LoadStatus::kDamaged;
+  if (BigEndian32(header, 68) != kApplicationId) return LoadStatus::kForeign;
+  const std::int32_t version = BigEndian32(header, 60);
+  if (version > kSchemaVersion) return LoadStatus::kNewer;
+  if (version != kSchemaVersion) return LoadStatus::kForeign;
+  return std::nullopt;
+}
+
+// A file name as an SQLite URI path: the characters that would end the path
+// or start an escape are escaped, and an absolute path gets an empty authority.
+std::string UriOf(const std::string& path) {
+  std::string uri = path.starts_with('/') ? "file://" : "file:";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c == 0x7F) {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?mode=ro&immutable=1";
+}
+
+// A connection that trusts nothing in the file: no extensions, no triggers or
+// views, no functions called from the schema, no writes to it.
+Db OpenUntrusted(const std::string& path) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(UriOf(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  Db db(raw);
+  if (rc != SQLITE_OK) throw StoreError{LoadStatus::kUnreadable};
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  Execute(raw, "PRAGMA trusted_schema=OFF; PRAGMA cell_size_check=ON; PRAGMA mmap_size=0;");
+  return db;
+}
+
+std::int64_t PragmaValue(sqlite3* db, const char* sql) {
+  Statement s = Prepare(db, sql);
+  if (!Step(s.get())) throw StoreError{LoadStatus::kDamaged};
+  return sqlite3_column_int64(s.get(), 0);
+}
+
+LessonHistory ReadTables(sqlite3* db, std::vector<SavedPair>& pairs) {
+  // The header said so; the connection must agree before any table is read.
+  if (PragmaValue(db, "PRAGMA application_id") != kApplicationId) throw StoreError{LoadStatus::kForeign};
+  if (PragmaValue(db, "PRAGMA user_version") != kSchemaVersion) throw StoreError{LoadStatus::kForeign};
+
+  Settings settings;
+  PairId nextId = 1;
+  Statement s = Prepare(db, "SELECT name, value FROM settings");
+  while (Step(s.get())) {
+    const std::string name = BytesColumn(s.get(), 0);
+    bool known = false;
+    for (int b = 0; b < 4; ++b)
+      if (name == kIntervalNames[b]) {
+        settings.intervalDays[b] = static_cast<int>(IntColumn(s.get(), 1, 0, kLargestInterval));
+        known = true;
+      }
+    if (name == kNewPerDayName) {
+      settings.newPairsPerDay = static_cast<int>(IntColumn(s.get(), 1, 0, kLargestNewPerDay));
+    } else if (name == kNextIdName) {
+      nextId = IntColumn(s.get(), 1, 1, INT64_MAX);
+    } else if (!known) {
+      settings.options[name] = BytesColumn(s.get(), 1);
+    }
+  }
+
+  std::unordered_set<PairId> ids;
+  s = Prepare(db, "SELECT position, pair_id, meanings FROM pairs ORDER BY position");
+  while (Step(s.get())) {
+    const auto position = IntColumn(s.get(), 0, 0, INT64_MAX);
+    if (position != static_cast<std::int64_t>(pairs.size())) throw StoreError{LoadStatus::kDamaged};
+    SavedPair p{IntColumn(s.get(), 1, 1, INT64_MAX), BytesColumn(s.get(), 2)};
+    if (!ids.insert(p.id).second) throw StoreError{LoadStatus::kDamaged};
+    pairs.push_back(std::move(p));
+  }
+
+  std::vector<AnswerEvent> events;
+  events.reserve(static_cast<std::size_t>(PragmaValue(db, "SELECT count(*) FROM events")));
+  s = Prepare(db,
+              "SELECT time, pair_id, direction, box_before, box_after, outcome, practice, attempts, milliseconds"
+              " FROM events ORDER BY rowid");
+  while (Step(s.get())) {
+    sqlite3_stmt* r = s.get();
+    AnswerEvent e;
+    e.time = IntColumn(r, 0, INT64_MIN, INT64_MAX);
+    e.pair = IntColumn(r, 1, 1, INT64_MAX - 1);
+    e.direction = static_cast<int>(IntColumn(r, 2, 1, 2));
+    e.boxBefore = static_cast<int>(IntColumn(r, 3, 1, 5));
+    e.boxAfter = static_cast<int>(IntColumn(r, 4, 1, 5));
+    e.outcome = static_cast<Outcome>(IntColumn(r, 5, 1, 3));
+    e.practice = static_cast<Practice>(IntColumn(r, 6, 1, 3));
+    e.attempts = static_cast<int>(IntColumn(r, 7, 0, INT32_MAX));
+    e.milliseconds = IntColumn(r, 8, 0, INT64_MAX);
+    events.push_back(e);
+  }
+  return LessonHistory(std::move(settings), std::move(events), nextId);
+}
+
+std::string Why(LoadStatus status) {
+  switch (status) {
+    case LoadStatus::kUnreadable: return "kein Lesezugriff"_cp;
+    case LoadStatus::kDamaged: return "beschädigt"_cp;
+    case LoadStatus::kForeign: return "keine Datei dieses Programms"_cp;
+    case LoadStatus::kNewer: return "von einer neueren Programmversion"_cp;
+    default: return {};
+  }
+}
+
+std::string LoadMessage(LoadStatus status, std::string_view name) {
+  const std::string n(name);
+  if (status == LoadStatus::kEmpty) return "Der Lernverlauf "_cp + n + " ist leer."_cp;
+  return "Der Lernverlauf "_cp + n + " konnte nicht gelesen werden ("_cp + Why(status) +
+         "). Beim nächsten Speichern wird er als "_cp + n + "~ aufgehoben."_cp;
+}
+
+// The whole content of a file, up to kLargestKeptAside bytes.
+std::optional<std::string> WholeFile(std::string_view name) {
+  std::string bytes;
+  for (std::size_t limit = std::size_t{1} << 20; limit <= kLargestKeptAside; limit *= 4) {
+    if (!platform::ReadFileStart(name, limit, bytes)) return std::nullopt;
+    if (bytes.size() < limit) return bytes;
+  }
+  return std::nullopt;
+}
+
+void BindInt(sqlite3_stmt* s, int at, std::int64_t v) { sqlite3_bind_int64(s, at, v); }
+
+void RunInsert(sqlite3_stmt* s) {
+  if (sqlite3_step(s) != SQLITE_DONE) throw StoreError{LoadStatus::kDamaged};
+  sqlite3_reset(s);
+}
+
+// The database file of the history, built in memory.
+std::optional<std::string> BuildImage(const LessonHistory& history, const std::vector<SavedPair>& entries) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Db db(raw);
+  if (rc != SQLITE_OK) return std::nullopt;
+  try {
+    const std::string stamp = "PRAGMA journal_mode=OFF; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                              "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";";
+    Execute(raw, stamp.c_str());
+    Execute(raw, kSchema);
+    Execute(raw, "BEGIN");
+    Statement s = Prepare(raw, "INSERT INTO settings(name, value) VALUES (?1, ?2)");
+    auto setting = [&](const std::string& name, std::int64_t value) {
+      sqlite3_bind_text(s.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+      BindInt(s.get(), 2, value);
+      RunInsert(s.get());
+    };
+    const Settings& settings = history.settings();
+    for (int b = 0; b < 4; ++b) setting(kIntervalNames[b], settings.intervalDays[b]);
+    setting(kNewPerDayName, settings.newPairsPerDay);
+    setting(kNextIdName, history.nextId());
+    for (const auto& [name, value] : settings.options) {
+      sqlite3_bind_text(s.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+      sqlite3_bind_blob(s.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+      RunInsert(s.get());
+    }
+    s = Prepare(raw, "INSERT INTO pairs(position, pair_id, meanings) VALUES (?1, ?2, ?3)");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      BindInt(s.get(), 1, static_cast<std::int64_t>(i));
+      BindInt(s.get(), 2, entries[i].id);
+      const std::string& m = entries[i].meanings;
+      sqlite3_bind_blob(s.get(), 3, m.data(), static_cast<int>(m.size()), SQLITE_STATIC);
+      RunInsert(s.get());
+    }
+    s = Prepare(raw, "INSERT INTO events VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    for (const AnswerEvent& e : history.events()) {
+      sqlite3_stmt* r = s.get();
+      BindInt(r, 1, e.time);
+      BindInt(r, 2, e.pair);
+      BindInt(r, 3, e.direction);
+      BindInt(r, 4, e.boxBefore);
+      BindInt(r, 5, e.boxAfter);
+      BindInt(r, 6, static_cast<int>(e.outcome));
+      BindInt(r, 7, static_cast<int>(e.practice));
+      BindInt(r, 8, e.attempts);
+      BindInt(r, 9, e.milliseconds);
+      RunInsert(r);
+    }
+    Execute(raw, "COMMIT");
+  } catch (const StoreError&) {
+    return std::nullopt;
+  }
+  sqlite3_int64 size = 0;
+  unsigned char* image = sqlite3_serialize(raw, "main", &size, 0);
+  if (image == nullptr) return std::nullopt;
+  std::string bytes(reinterpret_cast<const char*>(image), static_cast<std::size_t>(size));
+  sqlite3_free(image);
+  return bytes;
+}
+
+}  // namespace
+
+std::string HistoryFileName(std::string_view lessonFileName) {
+  const std::size_t slash = lessonFileName.find_last_of('/');
+  const std::size_t fileStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t dot = lessonFileName.find_last_of('.');
+  if (dot == std::string_view::npos || dot < fileStart) return std::string(lessonFileName) + ".VOH";
+  const std::string_view extension = lessonFileName.substr(dot + 1);
+  bool small = false;
+  bool capital = false;
+  for (char c : extension) {
+    small = small || (c >= 'a' && c <= 'z');
+    capital = capital || (c >= 'A' && c <= 'Z');
+  }
+  return std::string(lessonFileName.substr(0, dot + 1)) + (small && !capital ? "voh" : "VOH");
+}
+
+bool LoadedHistory::KeepAsideOnSave() const {
+  return status == LoadStatus::kUnreadable || status == LoadStatus::kDamaged || status == LoadStatus::kForeign ||
+         status == LoadStatus::kNewer;
+}
+
+LoadedHistory LoadHistory(std::string_view fileName) {
+  LoadedHistory loaded;
+  std::string header;
+  if (!platform::ReadFileStart(fileName, kHeaderSize, header)) {
+    loaded.status = platform::NameTaken(fileName) ? LoadStatus::kUnreadable : LoadStatus::kMissing;
+  } else if (auto bad = JudgeHeader(header)) {
+    loaded.status = *bad;
+  } else {
+    try {
+      Db db = OpenUntrusted(platform::DiskPath(fileName));
+      loaded.history = ReadTables(db.get(), loaded.pairs);
+      loaded.status = LoadStatus::kLoaded;
+    } catch (const StoreError& e) {
+      loaded.status = e.status;
+      loaded.pairs.clear();
+    }
+  }
+  if (loaded.status != LoadStatus::kLoaded && loaded.status != LoadStatus::kMissing)
+    loaded.message = LoadMessage(loaded.status, fileName);
+  return loaded;
+}
+
+SaveResult SaveHistory(std::string_view fileName, const LessonHistory& history,
+                       const std::vector<SavedPair>& entries, bool keepAside) {
+  const std::string name(fileName);
+  SaveResult result;
+  std::optional<std::string> image = BuildImage(history, entries);
+  if (!image) {
+    result.message = "Der Lernverlauf "_cp + name + " konnte nicht gespeichert werden."_cp;
+    return result;
+  }
+  std::string header;
+  if (platform::ReadFileStart(fileName, kHeaderSize, header)) {
+    const auto judged = JudgeHeader(header);
+    keepAside = keepAside || (judged && *judged != LoadStatus::kEmpty);
+  }
+  if (keepAside && platform::NameTaken(fileName)) {
+    const std::optional<std::string> old = WholeFile(fileName);
+    const std::string aside = name + "~";
+    if (!old || platform::ReplacePathContent(platform::DiskPath(aside), *old) != platform::WriteOutcome::kWritten) {
+      result.message = "Der Lernverlauf "_cp + name + " konnte nicht als "_cp + aside +
+                       " aufgehoben werden und wurde nicht gespeichert."_cp;
+      return result;
+    }
+  }
+  if (platform::ReplacePathContent(platform::DiskPath(fileName), *image) != platform::WriteOutcome::kWritten) {
+    result.message = "Der Lernverlauf "_cp + name + " konnte nicht gespeichert werden."_cp;
+    return result;
+  }
+  result.written = true;
+  return result;
+}
+
+}  // namespace history
