@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,8 +20,9 @@ namespace {
 constexpr std::int32_t kApplicationId = 0x564F4831;
 constexpr std::int32_t kSchemaVersion = 1;
 constexpr std::size_t kHeaderSize = 100;
-// A file kept aside is copied whole; beyond this it is left where it is.
-constexpr std::size_t kLargestKeptAside = std::size_t{1} << 30;
+// A history file is read whole; a larger one is not read, and not kept aside
+// by a copy either, so it stays where it is.
+constexpr std::size_t kLargestFile = std::size_t{1} << 30;
 
 constexpr int kLargestInterval = 9999;
 constexpr int kLargestNewPerDay = 100000;
@@ -71,8 +73,9 @@ bool Step(sqlite3_stmt* s) {
   throw StoreError{LoadStatus::kDamaged};
 }
 
+// The range is what matters: a value stored as text or a real number in a
+// file of ours is read as the integer it gives.
 std::int64_t IntColumn(sqlite3_stmt* s, int column, std::int64_t low, std::int64_t high) {
-  if (sqlite3_column_type(s, column) != SQLITE_INTEGER) throw StoreError{LoadStatus::kDamaged};
   const std::int64_t v = sqlite3_column_int64(s, column);
   if (v < low || v > high) throw StoreError{LoadStatus::kDamaged};
   return v;
@@ -104,36 +107,37 @@ std::optional<LoadStatus> JudgeHeader(std::string_view header) {
   return std::nullopt;
 }
 
-// A file name as an SQLite URI path: the characters that would end the path
-// or start an escape are escaped, and an absolute path gets an empty authority.
-std::string UriOf(const std::string& path) {
-  std::string uri = path.starts_with('/') ? "file://" : "file:";
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  for (unsigned char c : path) {
-    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c == 0x7F) {
-      uri += '%';
-      uri += kHex[c >> 4];
-      uri += kHex[c & 0xF];
-    } else {
-      uri += static_cast<char>(c);
-    }
-  }
-  return uri + "?mode=ro&immutable=1";
+// Turns off everything a file could use against its reader: extensions,
+// triggers and views, functions called from the schema, writes to the schema.
+void Distrust(sqlite3* db) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  Execute(db, "PRAGMA trusted_schema=OFF; PRAGMA cell_size_check=ON;");
 }
 
-// A connection that trusts nothing in the file: no extensions, no triggers or
-// views, no functions called from the schema, no writes to it.
-Db OpenUntrusted(const std::string& path) {
+// A connection to a database held in memory: the file's bytes, never the file
+// itself, so nothing is locked, journalled or written beside it. writable
+// works on a copy; otherwise image must outlive the connection.
+Db OpenImage(const std::string& image, bool writable) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(UriOf(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   Db db(raw);
   if (rc != SQLITE_OK) throw StoreError{LoadStatus::kUnreadable};
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-  Execute(raw, "PRAGMA trusted_schema=OFF; PRAGMA cell_size_check=ON; PRAGMA mmap_size=0;");
+  Distrust(raw);
+  if (image.empty()) return db;
+  const auto size = static_cast<sqlite3_int64>(image.size());
+  unsigned char* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(image.data()));
+  unsigned flags = SQLITE_DESERIALIZE_READONLY;
+  if (writable) {
+    bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (bytes == nullptr) throw StoreError{LoadStatus::kUnreadable};
+    std::copy(image.begin(), image.end(), bytes);
+    flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+  }
+  if (sqlite3_deserialize(raw, "main", bytes, size, size, flags) != SQLITE_OK) throw StoreError{LoadStatus::kDamaged};
   return db;
 }
 
@@ -179,7 +183,9 @@ LessonHistory ReadTables(sqlite3* db, std::vector<SavedPair>& pairs) {
   }
 
   std::vector<AnswerEvent> events;
-  events.reserve(static_cast<std::size_t>(PragmaValue(db, "SELECT count(*) FROM events")));
+  // A guess only: the rows are counted as they come.
+  events.reserve(static_cast<std::size_t>(
+      std::clamp<std::int64_t>(PragmaValue(db, "SELECT coalesce(max(rowid), 0) FROM events"), 0, 1 << 22)));
   s = Prepare(db,
               "SELECT time, pair_id, direction, box_before, box_after, outcome, practice, attempts, milliseconds"
               " FROM events ORDER BY rowid");
@@ -217,10 +223,10 @@ std::string LoadMessage(LoadStatus status, std::string_view name) {
          "). Beim nächsten Speichern wird er als "_cp + n + "~ aufgehoben."_cp;
 }
 
-// The whole content of a file, up to kLargestKeptAside bytes.
+// The whole content of a file, up to kLargestFile bytes.
 std::optional<std::string> WholeFile(std::string_view name) {
   std::string bytes;
-  for (std::size_t limit = std::size_t{1} << 20; limit <= kLargestKeptAside; limit *= 4) {
+  for (std::size_t limit = std::size_t{1} << 20; limit <= kLargestFile; limit *= 4) {
     if (!platform::ReadFileStart(name, limit, bytes)) return std::nullopt;
     if (bytes.size() < limit) return bytes;
   }
@@ -234,21 +240,32 @@ void RunInsert(sqlite3_stmt* s) {
   sqlite3_reset(s);
 }
 
-// The database file of the history, built in memory.
+void BindBytes(sqlite3_stmt* s, int at, const std::string& bytes) {
+  sqlite3_bind_blob(s, at, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+}
+
+void BindName(sqlite3_stmt* s, const std::string& name) {
+  sqlite3_bind_text(s, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+}
+
+// The history file's new content: the stored file with the settings and the
+// pairs written anew and the unsaved events added, in one transaction; a new
+// database when nothing is stored.
 std::optional<std::string> BuildImage(const LessonHistory& history, const std::vector<SavedPair>& entries) {
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  Db db(raw);
-  if (rc != SQLITE_OK) return std::nullopt;
   try {
-    const std::string stamp = "PRAGMA journal_mode=OFF; PRAGMA application_id=" + std::to_string(kApplicationId) +
-                              "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";";
-    Execute(raw, stamp.c_str());
-    Execute(raw, kSchema);
-    Execute(raw, "BEGIN");
+    Db db = OpenImage(history.stored(), true);
+    sqlite3* raw = db.get();
+    Execute(raw, "PRAGMA journal_mode=OFF");
+    if (history.stored().empty()) {
+      const std::string stamp = "PRAGMA application_id=" + std::to_string(kApplicationId) +
+                                "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";";
+      Execute(raw, stamp.c_str());
+      Execute(raw, kSchema);
+    }
+    Execute(raw, "BEGIN; DELETE FROM settings; DELETE FROM pairs;");
     Statement s = Prepare(raw, "INSERT INTO settings(name, value) VALUES (?1, ?2)");
     auto setting = [&](const std::string& name, std::int64_t value) {
-      sqlite3_bind_text(s.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+      BindName(s.get(), name);
       BindInt(s.get(), 2, value);
       RunInsert(s.get());
     };
@@ -257,20 +274,19 @@ std::optional<std::string> BuildImage(const LessonHistory& history, const std::v
     setting(kNewPerDayName, settings.newPairsPerDay);
     setting(kNextIdName, history.nextId());
     for (const auto& [name, value] : settings.options) {
-      sqlite3_bind_text(s.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-      sqlite3_bind_blob(s.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+      BindName(s.get(), name);
+      BindBytes(s.get(), 2, value);
       RunInsert(s.get());
     }
     s = Prepare(raw, "INSERT INTO pairs(position, pair_id, meanings) VALUES (?1, ?2, ?3)");
     for (std::size_t i = 0; i < entries.size(); ++i) {
       BindInt(s.get(), 1, static_cast<std::int64_t>(i));
       BindInt(s.get(), 2, entries[i].id);
-      const std::string& m = entries[i].meanings;
-      sqlite3_bind_blob(s.get(), 3, m.data(), static_cast<int>(m.size()), SQLITE_STATIC);
+      BindBytes(s.get(), 3, entries[i].meanings);
       RunInsert(s.get());
     }
     s = Prepare(raw, "INSERT INTO events VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-    for (const AnswerEvent& e : history.events()) {
+    for (const AnswerEvent& e : history.unsaved()) {
       sqlite3_stmt* r = s.get();
       BindInt(r, 1, e.time);
       BindInt(r, 2, e.pair);
@@ -284,15 +300,15 @@ std::optional<std::string> BuildImage(const LessonHistory& history, const std::v
       RunInsert(r);
     }
     Execute(raw, "COMMIT");
+    sqlite3_int64 size = 0;
+    unsigned char* image = sqlite3_serialize(raw, "main", &size, 0);
+    if (image == nullptr) return std::nullopt;
+    std::string bytes(reinterpret_cast<const char*>(image), static_cast<std::size_t>(size));
+    sqlite3_free(image);
+    return bytes;
   } catch (const StoreError&) {
     return std::nullopt;
   }
-  sqlite3_int64 size = 0;
-  unsigned char* image = sqlite3_serialize(raw, "main", &size, 0);
-  if (image == nullptr) return std::nullopt;
-  std::string bytes(reinterpret_cast<const char*>(image), static_cast<std::size_t>(size));
-  sqlite3_free(image);
-  return bytes;
 }
 
 }  // namespace
@@ -319,18 +335,21 @@ bool LoadedHistory::KeepAsideOnSave() const {
 
 LoadedHistory LoadHistory(std::string_view fileName) {
   LoadedHistory loaded;
-  std::string header;
-  if (!platform::ReadFileStart(fileName, kHeaderSize, header)) {
+  std::optional<std::string> file = WholeFile(fileName);
+  if (!file) {
     loaded.status = platform::NameTaken(fileName) ? LoadStatus::kUnreadable : LoadStatus::kMissing;
-  } else if (auto bad = JudgeHeader(header)) {
+  } else if (auto bad = JudgeHeader(std::string_view(*file).substr(0, kHeaderSize))) {
     loaded.status = *bad;
   } else {
     try {
-      Db db = OpenUntrusted(platform::DiskPath(fileName));
+      Db db = OpenImage(*file, false);
       loaded.history = ReadTables(db.get(), loaded.pairs);
+      db.reset();
+      loaded.history.MarkStored(std::move(*file));
       loaded.status = LoadStatus::kLoaded;
     } catch (const StoreError& e) {
       loaded.status = e.status;
+      loaded.history = LessonHistory();
       loaded.pairs.clear();
     }
   }
@@ -339,7 +358,7 @@ LoadedHistory LoadHistory(std::string_view fileName) {
   return loaded;
 }
 
-SaveResult SaveHistory(std::string_view fileName, const LessonHistory& history,
+SaveResult SaveHistory(std::string_view fileName, LessonHistory& history,
                        const std::vector<SavedPair>& entries, bool keepAside) {
   const std::string name(fileName);
   SaveResult result;
@@ -366,6 +385,7 @@ SaveResult SaveHistory(std::string_view fileName, const LessonHistory& history,
     result.message = "Der Lernverlauf "_cp + name + " konnte nicht gespeichert werden."_cp;
     return result;
   }
+  history.MarkStored(std::move(*image));
   result.written = true;
   return result;
 }

@@ -9,10 +9,13 @@
 // and views off and the schema untrusted, and is checked for this program's
 // application id and schema version before any table is read.
 //
-// Saving builds the whole database in memory and writes it through the same
-// safe replace as the lesson (a temporary file beside it, renamed over it), so
-// the file holds either the old history or the whole new one. A file that is
-// not a usable history of ours is first copied aside as NAME.VOH~.
+// The file is read whole and opened as a database in memory, so SQLite never
+// locks, journals or writes anything beside it. Saving adds the events recorded
+// since to that image (or to a new database) in one transaction and writes it
+// through the same safe replace as the lesson (a temporary file beside it,
+// renamed over it): the file holds either the old history or the whole new
+// one. A file that is not a usable history of ours is first copied aside as
+// NAME.VOH~.
 #pragma once
 
 #include <string>
@@ -57,10 +60,11 @@ struct SaveResult {
 };
 
 // Writes the history with the lesson's entries as they are saved (each one's
-// id and text, in the lesson's order). keepAside: the load of this same file
-// found it unusable (see LoadedHistory::KeepAsideOnSave); a file there that is
-// not a history of ours is kept aside in any case.
-SaveResult SaveHistory(std::string_view fileName, const LessonHistory& history,
+// id and text, in the lesson's order); once written, the history counts as
+// stored. keepAside: the load of this same file found it unusable (see
+// LoadedHistory::KeepAsideOnSave); a file there that is not a history of ours
+// is kept aside in any case.
+SaveResult SaveHistory(std::string_view fileName, LessonHistory& history,
                        const std::vector<SavedPair>& entries, bool keepAside);
 
 }  // namespace history

@@ -6,13 +6,19 @@ namespace history {
 
 LessonHistory::LessonHistory(Settings settings, std::vector<AnswerEvent> events, PairId nextId)
     : settings_(std::move(settings)), events_(std::move(events)), nextId_(std::max<PairId>(nextId, 1)) {
-  std::stable_sort(events_.begin(), events_.end(),
-                   [](const AnswerEvent& a, const AnswerEvent& b) { return a.time < b.time; });
+  auto earlier = [](const AnswerEvent& a, const AnswerEvent& b) { return a.time < b.time; };
+  if (!std::is_sorted(events_.begin(), events_.end(), earlier)) std::stable_sort(events_.begin(), events_.end(), earlier);
   summaries_.reserve(events_.size() / 8 + 1);
   for (const AnswerEvent& e : events_) {
     Count(e);
     nextId_ = std::max(nextId_, e.pair + 1);
   }
+  unsaved_ = events_;
+}
+
+void LessonHistory::MarkStored(std::string file) {
+  stored_ = std::move(file);
+  unsaved_.clear();
 }
 
 void LessonHistory::Record(const AnswerEvent& event) {
@@ -20,6 +26,7 @@ void LessonHistory::Record(const AnswerEvent& event) {
   auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
                              [](Seconds t, const AnswerEvent& e) { return t < e.time; });
   events_.insert(at, event);
+  unsaved_.push_back(event);
   Count(event);
   nextId_ = std::max(nextId_, event.pair + 1);
 }

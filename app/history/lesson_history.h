@@ -78,12 +78,21 @@ class LessonHistory {
   // The summary of a pair in a direction; an empty one when never answered.
   const DirectionSummary& Summary(PairId pair, int direction) const;
 
+  // The history file as last read or written, and the events recorded since:
+  // a save adds only those to it. Without a stored file every event is new.
+  const std::string& stored() const { return stored_; }
+  const std::vector<AnswerEvent>& unsaved() const { return unsaved_; }
+  // Precondition: file holds exactly the events of this history.
+  void MarkStored(std::string file);
+
  private:
   void Count(const AnswerEvent& event);
   Settings settings_;
   std::vector<AnswerEvent> events_;
   std::unordered_map<PairId, PairSummary> summaries_;
   PairId nextId_ = 1;
+  std::string stored_;
+  std::vector<AnswerEvent> unsaved_;
 };
 
 }  // namespace history
