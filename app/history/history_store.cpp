@@ -248,6 +248,34 @@ void BindName(sqlite3_stmt* s, const std::string& name) {
   sqlite3_bind_text(s, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
 }
 
+// Many rows per statement: a step costs far more than a bound value.
+constexpr int kEventsPerInsert = 100;
+
+std::string EventInsert(std::size_t rows) {
+  std::string sql = "INSERT INTO events VALUES ";
+  for (std::size_t i = 0; i < rows; ++i) sql += i == 0 ? "(?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?)";
+  return sql;
+}
+
+void InsertEvents(sqlite3* db, const std::vector<AnswerEvent>& events) {
+  const std::size_t full = events.size() / kEventsPerInsert * kEventsPerInsert;
+  Statement many = Prepare(db, EventInsert(kEventsPerInsert).c_str());
+  Statement one = Prepare(db, EventInsert(1).c_str());
+  for (std::size_t i = 0; i < events.size();) {
+    sqlite3_stmt* r = i < full ? many.get() : one.get();
+    const std::size_t rows = i < full ? kEventsPerInsert : 1;
+    int at = 1;
+    for (std::size_t k = 0; k < rows; ++k, ++i) {
+      const AnswerEvent& e = events[i];
+      for (std::int64_t v : {e.time, e.pair, std::int64_t{e.direction}, std::int64_t{e.boxBefore},
+                             std::int64_t{e.boxAfter}, std::int64_t{static_cast<int>(e.outcome)},
+                             std::int64_t{static_cast<int>(e.practice)}, std::int64_t{e.attempts}, e.milliseconds})
+        BindInt(r, at++, v);
+    }
+    RunInsert(r);
+  }
+}
+
 // The history file's new content: the stored file with the settings and the
 // pairs written anew and the unsaved events added, in one transaction; a new
 // database when nothing is stored.
@@ -285,20 +313,7 @@ std::optional<std::string> BuildImage(const LessonHistory& history, const std::v
       BindBytes(s.get(), 3, entries[i].meanings);
       RunInsert(s.get());
     }
-    s = Prepare(raw, "INSERT INTO events VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
-    for (const AnswerEvent& e : history.unsaved()) {
-      sqlite3_stmt* r = s.get();
-      BindInt(r, 1, e.time);
-      BindInt(r, 2, e.pair);
-      BindInt(r, 3, e.direction);
-      BindInt(r, 4, e.boxBefore);
-      BindInt(r, 5, e.boxAfter);
-      BindInt(r, 6, static_cast<int>(e.outcome));
-      BindInt(r, 7, static_cast<int>(e.practice));
-      BindInt(r, 8, e.attempts);
-      BindInt(r, 9, e.milliseconds);
-      RunInsert(r);
-    }
+    InsertEvents(raw, history.unsaved());
     Execute(raw, "COMMIT");
     sqlite3_int64 size = 0;
     unsigned char* image = sqlite3_serialize(raw, "main", &size, 0);
