@@ -153,11 +153,12 @@ class BadFileTest : public HistoryStoreTest, public ::testing::WithParamInterfac
       return OtherDatabase("PRAGMA application_id=1448036401; PRAGMA user_version=2; CREATE TABLE t(x);");
     if (what == "our id, no tables")
       return OtherDatabase("PRAGMA application_id=1448036401; PRAGMA user_version=1; CREATE TABLE t(x);");
-    if (what == "events as a view")
+    if (what == "a view in place of a table")
       return OtherDatabase(
           "PRAGMA application_id=1448036401; PRAGMA user_version=1;"
-          "CREATE TABLE settings(name, value); CREATE TABLE pairs(position, pair_id, meanings);"
-          "CREATE VIEW events AS SELECT 1, 1, 1, 2, 2, 1, 1, 1, 0;");
+          "CREATE VIEW settings(name, value) AS SELECT 'next_pair_id', 1; CREATE TABLE pairs(position, pair_id, meanings);"
+          "CREATE TABLE events(time, pair_id, direction, box_before, box_after, outcome, practice, attempts,"
+          " milliseconds);");
     if (what == "a value out of range") {
       std::string good = GoodFile();
       WriteFile("other.db", good);
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"our tables without our id", LoadStatus::kForeign, "keine Datei dieses Programms", true},
                       BadFile{"our id, a newer schema", LoadStatus::kNewer, "neueren Programmversion", true},
                       BadFile{"our id, no tables", LoadStatus::kDamaged, "beschädigt", true},
-                      BadFile{"events as a view", LoadStatus::kDamaged, "beschädigt", true},
+                      BadFile{"a view in place of a table", LoadStatus::kDamaged, "beschädigt", true},
                       BadFile{"a value out of range", LoadStatus::kDamaged, "beschädigt", true},
                       BadFile{"truncated", LoadStatus::kDamaged, "beschädigt", true},
                       BadFile{"a damaged page", LoadStatus::kDamaged, "beschädigt", true}),
