@@ -7,7 +7,7 @@
 #   scripts/install-deps.sh package   the program and its Debian package (make package)
 set -euo pipefail
 
-run=(cmake ninja-build g++ make pkg-config libncurses-dev libcli11-dev libpugixml-dev)
+run=(cmake ninja-build g++ make pkg-config libncurses-dev libcli11-dev libpugixml-dev libsqlite3-dev)
 test=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev ghostscript locales)
 package=(dpkg-dev file lintian)
 

@@ -16,6 +16,7 @@
 #include "platform/cp437.h"
 #include "tests/history/history_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -114,6 +115,24 @@ TEST_F(HistoryStoreTest, ANewFileKeepsTheCaseOfItsName) {
   ASSERT_TRUE(history::SaveHistory("liste.voh", h, entries, false).written);
   EXPECT_TRUE(PathExists("liste.voh"));
   EXPECT_FALSE(PathExists("LISTE.VOH"));
+}
+
+// A save that fails on the way (here: a disk that takes no more bytes) leaves
+// the old history as it was, and the answers count as unsaved still.
+TEST_F(HistoryStoreTest, AFailedSaveLeavesTheOldHistoryWhole) {
+  auto loaded = SaveAndLoad();
+  const std::string before = ReadFile("ALLTAG.VOH");
+  for (int i = 0; i < 2000; ++i) loaded.history.Record(Answer(At("2026-06-11T00:00Z") + i, entries[0].id, 1, 2, 3));
+  history::SaveResult saved;
+  {
+    testing_support::FileSizeLimit limit(before.size() + 100);
+    saved = history::SaveHistory("ALLTAG.VOH", loaded.history, entries, false);
+  }
+  EXPECT_FALSE(saved.written);
+  EXPECT_EQ(ReadFile("ALLTAG.VOH"), before);
+  EXPECT_EQ(loaded.history.unsaved().size(), 2000u);
+  EXPECT_TRUE(history::SaveHistory("ALLTAG.VOH", loaded.history, entries, false).written);
+  EXPECT_EQ(history::LoadHistory("ALLTAG.VOH").history.events().size(), 2003u);
 }
 
 // A database of some other program, made with SQLite itself.
