@@ -25,6 +25,9 @@ constexpr std::size_t kHeaderSize = 100;
 constexpr std::size_t kLargestFile = std::size_t{1} << 30;
 
 constexpr int kLargestInterval = 9999;
+// Far more than a lesson can use, and far enough from the end of the range
+// that counting on from a file's next id cannot overflow.
+constexpr std::int64_t kLargestId = std::int64_t{1} << 53;
 constexpr int kLargestNewPerDay = 100000;
 
 const char* const kIntervalNames[4] = {"interval_box2", "interval_box3", "interval_box4", "interval_box5"};
@@ -166,7 +169,7 @@ LessonHistory ReadTables(sqlite3* db, std::vector<SavedPair>& pairs) {
     if (name == kNewPerDayName) {
       settings.newPairsPerDay = static_cast<int>(IntColumn(s.get(), 1, 0, kLargestNewPerDay));
     } else if (name == kNextIdName) {
-      nextId = IntColumn(s.get(), 1, 1, INT64_MAX);
+      nextId = IntColumn(s.get(), 1, 1, kLargestId);
     } else if (!known) {
       settings.options[name] = BytesColumn(s.get(), 1);
     }
@@ -177,7 +180,7 @@ LessonHistory ReadTables(sqlite3* db, std::vector<SavedPair>& pairs) {
   while (Step(s.get())) {
     const auto position = IntColumn(s.get(), 0, 0, INT64_MAX);
     if (position != static_cast<std::int64_t>(pairs.size())) throw StoreError{LoadStatus::kDamaged};
-    SavedPair p{IntColumn(s.get(), 1, 1, INT64_MAX), BytesColumn(s.get(), 2)};
+    SavedPair p{IntColumn(s.get(), 1, 1, kLargestId), BytesColumn(s.get(), 2)};
     if (!ids.insert(p.id).second) throw StoreError{LoadStatus::kDamaged};
     pairs.push_back(std::move(p));
   }
@@ -193,7 +196,7 @@ LessonHistory ReadTables(sqlite3* db, std::vector<SavedPair>& pairs) {
     sqlite3_stmt* r = s.get();
     AnswerEvent e;
     e.time = IntColumn(r, 0, INT64_MIN, INT64_MAX);
-    e.pair = IntColumn(r, 1, 1, INT64_MAX - 1);
+    e.pair = IntColumn(r, 1, 1, kLargestId);
     e.direction = static_cast<int>(IntColumn(r, 2, 1, 2));
     e.boxBefore = static_cast<int>(IntColumn(r, 3, 1, 5));
     e.boxAfter = static_cast<int>(IntColumn(r, 4, 1, 5));

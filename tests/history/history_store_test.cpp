@@ -179,9 +179,12 @@ class BadFileTest : public HistoryStoreTest, public ::testing::WithParamInterfac
           "CREATE TABLE events(time, pair_id, direction, box_before, box_after, outcome, practice, attempts,"
           " milliseconds);");
     if (what == "a value out of range") {
-      std::string good = GoodFile();
-      WriteFile("other.db", good);
+      WriteFile("other.db", GoodFile());
       return OtherDatabase("UPDATE events SET direction = 3 WHERE rowid = 2;");
+    }
+    if (what == "a next id at the end of the range") {
+      WriteFile("other.db", GoodFile());
+      return OtherDatabase("UPDATE settings SET value = 9223372036854775807 WHERE name = 'next_pair_id';");
     }
     std::string good = GoodFile();
     if (what == "truncated") return good.substr(0, good.size() / 2);
@@ -236,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"our id, no tables", LoadStatus::kDamaged, "beschädigt", true},
                       BadFile{"a view in place of a table", LoadStatus::kDamaged, "beschädigt", true},
                       BadFile{"a value out of range", LoadStatus::kDamaged, "beschädigt", true},
+                      BadFile{"a next id at the end of the range", LoadStatus::kDamaged, "beschädigt", true},
                       BadFile{"truncated", LoadStatus::kDamaged, "beschädigt", true},
                       BadFile{"a damaged page", LoadStatus::kDamaged, "beschädigt", true}),
     testing_support::CaseName());
