@@ -5,12 +5,12 @@
 // Loading never throws and never changes the file: a missing file is an empty
 // history, and a file that cannot be used (damaged, cut short, empty, of
 // another program or a newer version, unreadable) gives an empty history and a
-// message. The file is opened read-only as immutable, with extensions, triggers
-// and views off and the schema untrusted, and is checked for this program's
-// application id and schema version before any table is read.
+// message. The file is read whole and opened as a database in memory, so
+// SQLite never locks, journals or writes anything beside it; its header must
+// carry this program's application id and schema version before any table is
+// read, with extensions, triggers and views off and the schema untrusted.
 //
-// The file is read whole and opened as a database in memory, so SQLite never
-// locks, journals or writes anything beside it. Saving adds the events recorded
+// Saving adds the events recorded
 // since to that image (or to a new database) in one transaction and writes it
 // through the same safe replace as the lesson (a temporary file beside it,
 // renamed over it): the file holds either the old history or the whole new
