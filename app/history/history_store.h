@@ -10,12 +10,11 @@
 // carry this program's application id and schema version before any table is
 // read, with extensions, triggers and views off and the schema untrusted.
 //
-// Saving adds the events recorded
-// since to that image (or to a new database) in one transaction and writes it
-// through the same safe replace as the lesson (a temporary file beside it,
-// renamed over it): the file holds either the old history or the whole new
-// one. A file that is not a usable history of ours is first copied aside as
-// NAME.VOH~.
+// Saving adds the events recorded since to that image (or to a new database)
+// in one transaction and writes it through the same safe replace as the
+// lesson (a temporary file beside it, renamed over it): the file holds either
+// the old history or the whole new one. A file that is not a usable history
+// of ours is first copied aside as NAME.VOH~.
 #pragma once
 
 #include <string>
