@@ -7,7 +7,7 @@
 #   scripts/install-deps.sh package   the program and its Debian package (make package)
 set -euo pipefail
 
-run=(cmake ninja-build g++ make pkg-config gettext libncurses-dev libcli11-dev libpugixml-dev libgumbo-dev)
+run=(cmake ninja-build g++ make pkg-config gettext libncurses-dev libcli11-dev libpugixml-dev libgumbo-dev libsqlite3-dev)
 test=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev ghostscript locales bash-completion clang-format libkeduvocdocument-dev)
 package=(dpkg-dev file lintian)
 
