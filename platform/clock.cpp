@@ -55,6 +55,10 @@ WallTime Now() {
 
 void SetClock(std::function<WallTime()> clock) { ClockInUse() = std::move(clock); }
 
+int UtcOffsetAt(std::int64_t utcSeconds) {
+  return static_cast<int>(LocalParts(WallTime{utcSeconds, 0}).tm_gmtoff);
+}
+
 Date LocalDate(WallTime time) {
   const std::tm local = LocalParts(time);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};

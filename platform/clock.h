@@ -32,6 +32,9 @@ void SetClock(std::function<WallTime()> clock);
 
 // The local calendar date of a time (TZ as the process has it).
 Date LocalDate(WallTime time);
+// Seconds east of UTC in force at a moment (TZ as the process has it), for
+// counting local calendar days.
+int UtcOffsetAt(std::int64_t utcSeconds);
 // Hundredths of a second since local midnight, as the PC clock counted them.
 std::uint32_t HundredthsOfDay(WallTime time);
 // The time that is the given hundredths after local midnight of the date.

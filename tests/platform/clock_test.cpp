@@ -27,6 +27,9 @@ TEST(Clock, LocalTimeReadsBackAsItsDateAndTimeOfDay) {
     EXPECT_EQ(d.month, c.date.month);
     EXPECT_EQ(d.day, c.date.day);
     EXPECT_EQ(platform::HundredthsOfDay(t), c.hundredths) << c.date.year << "-" << c.date.month;
+    // UTC plus the offset in force is the local time of day.
+    const std::int64_t localSeconds = t.seconds + platform::UtcOffsetAt(t.seconds);
+    EXPECT_EQ((localSeconds % 86400 + 86400) % 86400, c.hundredths / 100) << c.date.year << "-" << c.date.month;
   }
 }
 
