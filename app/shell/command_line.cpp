@@ -6,12 +6,18 @@
 #include "framework/core/text.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+#include "platform/plain_files.h"
 #include "platform/terminal_charset.h"
 #include "version.h"
 
 namespace {
 
 constexpr int kLessonMissing = 2;
+
+bool TakesNoSaves(const std::string& folder) {
+  return !platform::FolderWritable(folder) ||
+         platform::AbsoluteFolder(folder) == platform::AbsoluteFolder(VT_INSTALLED_DATA_DIR);
+}
 
 }  // namespace
 
@@ -66,8 +72,14 @@ std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& l
     return kLessonMissing;
   }
   // A lesson in another folder: the trainer works there, as if started there,
-  // so that saving the lesson replaces the file it came from.
+  // so that saving the lesson replaces the file it came from; unless that
+  // folder takes no saves (not writable, or the installed sample's), so that
+  // the save writes the lesson into the start folder under its name.
   const std::filesystem::path file(path);
+  if (file.has_parent_path() && TakesNoSaves(file.parent_path().string())) {
+    lesson = platform::Utf8ToCp437(path);
+    return std::nullopt;
+  }
   if (file.has_parent_path()) {
     std::filesystem::current_path(file.parent_path(), ec);
     if (ec) {

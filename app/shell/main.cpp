@@ -1,6 +1,5 @@
 // The trainer on the real terminal.
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "app/shell/command_line.h"
 #include "app/shell/program_entry.h"
+#include "app/shell/rescue_copy.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/terminal_charset.h"
@@ -19,14 +19,21 @@ namespace {
 // One line after the terminal is back, so that it stays readable there.
 void ReportRescue(const platform::EndSignalled& e) {
   if (!e.rescueFile.empty()) {
-    std::error_code unknown;
-    std::filesystem::path where = std::filesystem::current_path(unknown) / platform::Cp437ToUtf8(e.rescueFile);
     std::fprintf(stderr, "%s%s\n", platform::LocaleText("vokabeltrainer: ungespeicherte Änderungen gesichert in ").c_str(),
-                 where.c_str());
+                 e.rescueFile.c_str());
   } else if (e.rescueFailed) {
     std::fputs(platform::LocaleText("vokabeltrainer: ungespeicherte Änderungen konnten nicht gesichert werden\n").c_str(),
                stderr);
   }
+}
+
+// A copy that a run ended by a signal could not leave in its folder, said
+// before the screen is taken over: it stays above the prompt when the
+// program ends.
+void ReportEarlierRescueCopies() {
+  for (const std::string& path : TakeUnreportedRescueCopies())
+    std::fprintf(stderr, "%s%s\n", platform::LocaleText("vokabeltrainer: eine Rettungskopie liegt in ").c_str(),
+                 path.c_str());
 }
 
 }  // namespace
@@ -38,6 +45,7 @@ int main(int argc, char** argv) {
   const TrainerCommandLine line = SplitCommandLine(args);
   std::string lesson;
   if (const auto code = AnswerOwnWords(line, lesson)) return *code;
+  ReportEarlierRescueCopies();
 
   std::unique_ptr<platform::TerminalConsole> console;
   try {

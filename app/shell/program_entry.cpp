@@ -36,8 +36,8 @@ int ProgramEntry(const std::vector<std::string>& args, std::string_view lesson) 
     // No end-of-program screens: the terminal may be gone. What would be lost
     // is saved, and the caller ends the program by the signal.
     RescueCopy rescue = WriteRescueCopy();
-    e.rescueFile = rescue.file;
-    e.rescueFailed = rescue.needed && rescue.file.empty();
+    e.rescueFile = rescue.path;
+    e.rescueFailed = rescue.needed && rescue.path.empty();
     throw;
   }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/lesson.h"
+#include "app/lesson_location.h"
 #include "framework/core/keyboard.h"
 #include "framework/variables/vars.h"
 
@@ -36,6 +37,7 @@ std::string HandFile::Bytes() const {
 
 void LessonFilesTest::SetUp() {
   FrameworkTest::SetUp();
+  ForgetLessonFile();  // what an earlier test loaded or saved
   Start();
   DeclareApplicationVariables();
   ResetLesson();
