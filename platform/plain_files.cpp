@@ -300,9 +300,10 @@ std::string StateFolder(bool create) {
   if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? folder : std::string();
   if (!create) return {};
   // Each missing part is made for this user only, as the base folder should be.
-  for (std::size_t slash = 1; slash != std::string::npos; slash = folder.find('/', slash + 1)) {
-    const std::string part = folder.substr(0, folder.find('/', slash));
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string part = folder.substr(0, slash);
     if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    if (slash == std::string::npos) break;
   }
   return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? folder : std::string();
 }
