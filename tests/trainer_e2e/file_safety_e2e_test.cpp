@@ -90,6 +90,42 @@ TEST_F(FileSafetyE2E, SaveBeyondTheFileSizeLimitIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"LEKTION.VO2"});  // no temporary file left
 }
 
+// A lesson with a second name is written in place; under a limit of 8 KiB a
+// lesson of 14 KiB is not begun, so both names keep the whole old file.
+TEST_F(FileSafetyE2E, AnInPlaceSaveBeyondTheFileSizeLimitKeepsTheLesson) {
+  const std::string old = Lesson(100);  // 7317 bytes: under the limit
+  WriteFile("LEKTION.VO2", old);
+  std::filesystem::create_hard_link("LEKTION.VO2", "ZWEITER.VO2");
+  PtyScreen pty = Start(8192);
+  ToMainMenu(pty);
+  LoadFirstFile(pty, "LEKTION.VO2");
+  pty.Send(" 3");  // past the loaded lesson's page, to the entry form
+  ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+  pty.Send("1");
+  ASSERT_TRUE(pty.WaitForText("Vokabel Nr:")) << pty.Screen().Text();
+  for (int i = 0; i < 20; ++i) pty.Send("neu" + std::to_string(i) + "\rneu\rJ");
+  ASSERT_TRUE(pty.WaitForText("Vokabel Nr:  121")) << pty.Screen().Text();
+  pty.Send("\x1b");
+  ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+  pty.Send("0");
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  pty.Send("22");
+  ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+  pty.Send("\r");
+  ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
+  pty.Send("J");
+  ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
+  EXPECT_TRUE(pty.WaitForText("(ulimit -f) erlaubt.")) << pty.Screen().Text();
+  pty.Send(" ");
+  ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+  pty.Send("00");
+  ASSERT_TRUE(pty.WaitForText("werden (J/N)?")) << pty.Screen().Text();  // still unsaved
+  pty.Send("N");
+  EXPECT_EQ(pty.WaitExit(), 0) << pty.Screen().Text();
+  EXPECT_EQ(ReadFile("LEKTION.VO2"), old);
+  EXPECT_EQ(ReadFile("ZWEITER.VO2"), old);
+}
+
 TEST_F(FileSafetyE2E, HtmlExportBeyondTheFileSizeLimitIsReported) {
   WriteFile("LEKTION.VO2", Lesson(200));
   PtyScreen pty = Start(1024);
