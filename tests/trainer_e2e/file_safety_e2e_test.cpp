@@ -57,6 +57,15 @@ class FileSafetyE2E : public ::testing::Test {
     pty.Send("\r");
     ASSERT_TRUE(pty.WaitForText("[Datei " + name)) << pty.Screen().Text();
   }
+  // From the main menu: "Vokabeln speichern" under the lesson's name, and yes
+  // to replacing the file.
+  void SaveOverTheLoadedFile(PtyScreen& pty) {
+    pty.Send("22");
+    ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+    pty.Send("\r");
+    ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
+    pty.Send("J");
+  }
   // A key on the message, then from the sub-menu to the main menu and out.
   void AcknowledgeAndQuit(PtyScreen& pty) {
     pty.Send(" ");
@@ -78,11 +87,7 @@ TEST_F(FileSafetyE2E, SaveBeyondTheFileSizeLimitIsReportedAndKeepsTheOldFile) {
   PtyScreen pty = Start(1024);
   ToMainMenu(pty);
   LoadFirstFile(pty, "LEKTION.VO2");
-  pty.Send("22");
-  ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
-  pty.Send("\r");
-  ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
-  pty.Send("J");
+  SaveOverTheLoadedFile(pty);
   ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
   EXPECT_TRUE(pty.WaitForText("unverändert."));
   AcknowledgeAndQuit(pty);
@@ -109,11 +114,7 @@ TEST_F(FileSafetyE2E, AnInPlaceSaveBeyondTheFileSizeLimitKeepsTheLesson) {
   ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
   pty.Send("0");
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
-  pty.Send("22");
-  ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
-  pty.Send("\r");
-  ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
-  pty.Send("J");
+  SaveOverTheLoadedFile(pty);
   ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
   EXPECT_TRUE(pty.WaitForText("(ulimit -f) erlaubt.")) << pty.Screen().Text();
   pty.Send(" ");
