@@ -28,10 +28,10 @@ void ReportRescue(const platform::EndSignalled& e) {
 }
 
 // A copy that a run ended by a signal could not leave in its folder, said
-// before the screen is taken over: it stays above the prompt when the
-// program ends.
-void ReportEarlierRescueCopies() {
-  for (const std::string& path : TakeUnreportedRescueCopies())
+// before the screen is taken over too, where it stays above the prompt when
+// the program ends; the start screen tells of it in a box.
+void ReportEarlierRescueCopies(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths)
     std::fprintf(stderr, "%s%s\n", platform::LocaleText("vokabeltrainer: eine Rettungskopie liegt in ").c_str(),
                  path.c_str());
 }
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   const TrainerCommandLine line = SplitCommandLine(args);
   std::string lesson;
   if (const auto code = AnswerOwnWords(line, lesson)) return *code;
-  ReportEarlierRescueCopies();
+  const std::vector<std::string> earlierRescueCopies = TakeUnreportedRescueCopies();
+  ReportEarlierRescueCopies(earlierRescueCopies);
 
   std::unique_ptr<platform::TerminalConsole> console;
   try {
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
   platform::DeferEndSignals();  // a hangup or kill first saves the lesson
   int code = 0;
   try {
-    code = ProgramEntry(line.frameworkArgs, lesson);
+    code = ProgramEntry(line.frameworkArgs, lesson, earlierRescueCopies);
   } catch (const platform::EndSignalled& e) {
     console->Restore();
     ReportRescue(e);

@@ -18,11 +18,12 @@ int EndWithRunTimeError(int number, unsigned line, unsigned column) {
 
 }  // namespace
 
-int ProgramEntry(const std::vector<std::string>& args, std::string_view lesson) {
+int ProgramEntry(const std::vector<std::string>& args, std::string_view lesson,
+                 const std::vector<std::string>& earlierRescueCopies) {
   try {
     StartFrameworkModules(args);
     StartModules("", "");
-    RunApplication(lesson);
+    RunApplication(lesson, earlierRescueCopies);
     EndOfProgram(0, nullptr);
     return 0;
   } catch (const platform::ProgramExit& e) {

@@ -8,7 +8,9 @@
 // The lesson's own file is never touched.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/lesson_location.h"
@@ -25,3 +27,11 @@ RescueCopy WriteRescueCopy();
 // folder that have not been reported yet. Each is reported once: it is made
 // read-only, which also keeps it from being overwritten by mistake.
 std::vector<std::string> TakeUnreportedRescueCopies();
+
+// At the start, a message box that tells where those copies (UTF-8 paths)
+// are, and a key; nothing at all when there are none.
+void TellOfRescueCopies(const std::vector<std::string>& paths);
+
+// The path (CP437) in at most width characters: a longer one keeps its end,
+// the file and the folders nearest to it, behind "...".
+std::string ShortenedPath(std::string_view path, std::size_t width);

@@ -99,7 +99,8 @@ TEST_F(BusySignalE2E, AKillDuringASaveEndsTheProgramOnceTheSaveIsDone) {
 
 // The folder the program works in is removed under it: the copy goes to the
 // state folder, or where that cannot be made to a private file in the
-// temporary folder; the next start, anywhere, says where it is, once.
+// temporary folder; the next start, anywhere, says where it is, once: on
+// standard error, and in a box on the screen.
 TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTemporaryOne) {
   struct Case {
     const char* what;
@@ -111,7 +112,8 @@ TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTempo
     const std::string work = root + "/work", tmp = root + "/tmp", other = root + "/other";
     for (const std::string& d : {work, tmp, other}) std::filesystem::create_directories(d);
     testing_support::WriteFile(root + "/file", "");
-    const std::string state = c.stateFolderPossible ? root + "/state" : root + "/file";  // no folder in a file
+    // A long name, so that the box has to shorten the path; no folder in a file.
+    const std::string state = c.stateFolderPossible ? root + "/state-of-a-user-with-a-rather-long-folder-name" : root + "/file";
     const std::vector<std::string> env = {"XDG_STATE_HOME=" + state, "TMPDIR=" + tmp};
     {
       PtyScreen pty = Start(work, env);
@@ -144,7 +146,22 @@ TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTempo
     const std::string notice = "vokabeltrainer: eine Rettungskopie liegt in " + copy;
     for (bool told : {true, false}) {
       PtyScreen pty = Start(other, env);
-      ToMainMenu(pty);
+      if (told) {  // a box after the splash picture, before the main menu
+        ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }))
+            << pty.Screen().Text();
+        pty.Send(" ");
+        ASSERT_TRUE(pty.WaitForText("Eine Rettungskopie liegt in")) << pty.Screen().Text();
+        const std::string fileName = std::filesystem::path(copy).filename().string();
+        EXPECT_TRUE(pty.WaitForText("/" + fileName)) << pty.Screen().Text();
+        if (c.stateFolderPossible) {
+          EXPECT_TRUE(pty.WaitForText("/.../vokabeltrainer/RETTUNG.VO2")) << pty.Screen().Text();
+          EXPECT_EQ(pty.Screen().Text().find("rather-long"), std::string::npos) << pty.Screen().Text();
+        }
+        pty.Send(" ");
+        ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+      } else {
+        ToMainMenu(pty);  // the start as always
+      }
       pty.Send("0");
       ASSERT_EQ(pty.WaitExit(), 0);
       const std::size_t at = pty.Output().find(notice);
