@@ -116,6 +116,7 @@ TEST_F(FileSafetyE2E, AnInPlaceSaveBeyondTheFileSizeLimitKeepsTheLesson) {
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
   SaveOverTheLoadedFile(pty);
   ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
+  EXPECT_TRUE(pty.WaitForText("unverändert.")) << pty.Screen().Text();  // not begun, so nothing to put back
   EXPECT_TRUE(pty.WaitForText("(ulimit -f) erlaubt.")) << pty.Screen().Text();
   pty.Send(" ");
   ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
