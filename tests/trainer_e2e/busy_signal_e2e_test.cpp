@@ -125,6 +125,7 @@ TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTempo
     }
     std::vector<std::string> copies;
     const std::string where = c.stateFolderPossible ? state + "/vokabeltrainer" : tmp;
+    ASSERT_TRUE(std::filesystem::is_directory(where)) << "no rescue copy in " << where;
     for (const auto& e : std::filesystem::directory_iterator(where)) copies.push_back(e.path().string());
     ASSERT_EQ(copies.size(), 1u);
     const std::string copy = copies[0];
