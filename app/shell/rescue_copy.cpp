@@ -17,7 +17,7 @@ constexpr std::string_view kBase = "RETTUNG";
 constexpr std::string_view kExtension = ".VO2";
 constexpr std::string_view kTemporaryPrefix = "vokabeltrainer-RETTUNG-";
 // The widest path a message box line gets, and the most paths one box lists.
-constexpr std::size_t kPathWidth = 60;
+constexpr std::size_t kPathWidth = 70;
 constexpr std::size_t kListedCopies = 6;
 
 std::string NumberedName(int n) {
