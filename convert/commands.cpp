@@ -122,6 +122,8 @@ bool WriteFile(const std::string& name, std::string_view bytes, bool force, std:
   const platform::WriteOutcome outcome = platform::ReplacePathContent(path, bytes);
   if (outcome == platform::WriteOutcome::kFailedUnchanged) {
     err << "vo2: cannot write " << path << ": " << std::strerror(errno) << " (nothing written)\n";
+  } else if (outcome == platform::WriteOutcome::kFailedRestored) {
+    err << "vo2: writing " << path << " in place failed: " << std::strerror(errno) << " (its old content is back)\n";
   } else if (outcome == platform::WriteOutcome::kFailedDamaged) {
     err << "vo2: writing " << path << " in place failed: " << std::strerror(errno) << " (the file is damaged)\n";
   }

@@ -20,7 +20,7 @@ struct ProgramExit {
 // saved what would be lost, and the program then ends by the signal.
 struct EndSignalled {
   int signal = 0;
-  std::string rescueFile;     // CP437; empty when nothing was saved
+  std::string rescueFile;     // UTF-8, absolute; empty when nothing was saved
   bool rescueFailed = false;  // there was something to save, and it could not be
 };
 

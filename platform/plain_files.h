@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -14,11 +17,12 @@ namespace platform {
 // the file cannot be opened or a read fails.
 bool ReadFileStart(std::string_view name, std::size_t limit, std::string& bytes);
 
-// How a write of a whole file ended.
+// How a write of a whole file ended. On a failure errno says why.
 enum class WriteOutcome {
   kWritten,
   kFailedUnchanged,  // nothing was changed: an existing file keeps its old content
-  kFailedDamaged,    // the file was being written in place: what is there is unusable
+  kFailedRestored,   // written in place, the write failed and the old bytes were put back
+  kFailedDamaged,    // written in place and cut short, the old bytes could not be put back
 };
 
 // Writes bytes as the file's whole content. Where it can, the new content goes
@@ -37,6 +41,52 @@ WriteOutcome ReplaceFileContent(std::string_view name, std::string_view bytes);
 // case, no upper-casing of a new name), for programs that name their files
 // the way the system does.
 WriteOutcome ReplacePathContent(const std::string& path, std::string_view bytes);
+
+// The identity of a file (device and inode) and its last change: a file that
+// someone else wrote or replaced since has another stamp.
+struct FileStamp {
+  std::int64_t device = 0;
+  std::int64_t inode = 0;
+  std::int64_t modifiedNs = 0;
+  std::int64_t size = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of the file the name means (a link followed); nothing when there
+// is no such file.
+std::optional<FileStamp> StampOf(std::string_view name);
+
+// Makes the file at the UTF-8 path, which must not exist yet (a link there is
+// not followed), readable and writable by this user only, with bytes as its
+// content, flushed to the disk. False with errno set when it cannot; a file
+// begun is removed.
+bool WriteNewPrivateFile(const std::string& path, std::string_view bytes);
+
+// The same under a name no one can foresee, in dir: prefix, eight random
+// letters or digits, suffix. The path written, or empty.
+std::string WriteUnguessableFile(const std::string& dir, std::string_view prefix, std::string_view suffix,
+                                 std::string_view bytes);
+
+// This user's folder for what the program keeps between runs:
+// $XDG_STATE_HOME/vokabeltrainer, or ~/.local/state/vokabeltrainer; with
+// create, made (each missing part 0700) when missing. Empty when there is none.
+std::string StateFolder(bool create);
+
+// The regular files in dir whose names start with prefix and end with suffix
+// and that belong to this user (with writableOnly: that the user may still
+// write), sorted, as UTF-8 paths.
+std::vector<std::string> OwnFilesIn(const std::string& dir, std::string_view prefix, std::string_view suffix,
+                                    bool writableOnly);
+
+// The folder (UTF-8) as an absolute path with every link resolved; the path
+// as given when it cannot be resolved.
+std::string AbsoluteFolder(const std::string& folder);
+
+// True when this user may make and replace files in the folder (UTF-8).
+bool FolderWritable(const std::string& folder);
+
+// Takes away every write permission of the file.
+bool MakeReadOnly(const std::string& path);
 
 // Removes the file. False when it cannot be removed.
 bool EraseFile(std::string_view name);

@@ -195,7 +195,16 @@ void TerminalConsole::PutNotice(TextPage& shown, int row, const char* text) cons
   }
 }
 
+// An end signal that came while the program was busy (saving, writing a
+// list) has woken nobody: the wake byte may be gone already, taken by the
+// CatchUp of a frame. So the flag, not the pipe, decides, before any wait.
+void TerminalConsole::ThrowIfEndSignalled() {
+  if (gTerminal.endSignal != 0)
+    throw EndSignalled{.signal = gTerminal.endSignal, .rescueFile = {}, .rescueFailed = false};
+}
+
 void TerminalConsole::Receive(int timeoutMs) {
+  ThrowIfEndSignalled();
   pollfd fds[2] = {{ttyFd_, POLLIN, 0}, {gTerminal.wakeRead, POLLIN, 0}};
   int n = ::poll(fds, gTerminal.wakeRead >= 0 ? 2 : 1, timeoutMs);
   std::string keys;
@@ -213,8 +222,7 @@ void TerminalConsole::Receive(int timeoutMs) {
       if (gTerminal.endSignal == 0) gTerminal.endSignal = SIGHUP;
     }
   }
-  if (gTerminal.endSignal != 0)
-    throw EndSignalled{.signal = gTerminal.endSignal, .rescueFile = {}, .rescueFailed = false};
+  ThrowIfEndSignalled();
   keys += decoder_.Expire(KeyDecoder::Clock::now());
   keys_.insert(keys_.end(), keys.begin(), keys.end());
 }

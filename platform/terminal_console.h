@@ -61,6 +61,8 @@ class TerminalConsole : public Console {
   // Handles what the signal handlers noted: a new size, a stop and continue.
   void CatchUp();
   void ReadSize();
+  // Throws EndSignalled when SIGHUP or SIGTERM is pending.
+  static void ThrowIfEndSignalled();
   // Reads what the terminal sent, waiting at most timeoutMs (-1: until
   // something comes), and decodes it into keys_.
   void Receive(int timeoutMs);

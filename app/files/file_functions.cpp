@@ -5,6 +5,7 @@
 #include "app/files/vocabulary_file.h"
 #include "app/lesson.h"
 #include "app/lesson_dialog.h"
+#include "app/lesson_location.h"
 #include "framework/core/display.h"
 #include "framework/core/file_select.h"
 #include "framework/core/keyboard.h"
@@ -63,12 +64,14 @@ void LoadVocabularyFile(std::string_view name) {
   ResetLesson();
   std::int16_t status = 0;
   ReadVocabularyFile(name, status);
+  if (status != 0) ForgetLessonFile();
   if (status == -1) {
     ResetLesson();
     ShowMessageAndWait(
         "Vokabeldatei laden:\\Beim Laden der Datei ist ein\\Fehler aufgetreten.\\Datei nicht verwendbar.\\");
   } else if (status == 0) {
-    gLesson.LessonName = BaseFileName(name);
+    NoteLessonFile(name);
+    gLesson.LessonName = LocationOfFile(name).baseName;
   }
 }
 
@@ -78,6 +81,7 @@ void ClearWorkingMemory() {
   ClearScreen();
   if (status != 0) return;
   ResetLesson();
+  ForgetLessonFile();
   ShowMessageAndWait("Arbeitsspeicher löschen:\\Der Vokabeltrainer ist\\neu initialisiert.\\"_cp);
 }
 

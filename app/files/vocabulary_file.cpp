@@ -1,11 +1,14 @@
 #include "app/files/vocabulary_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/lesson.h"
 #include "app/lesson_dialog.h"
+#include "app/lesson_location.h"
 #include "app/vocabulary_codec.h"
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"
@@ -15,6 +18,7 @@
 #include "framework/variables/vars.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/locale_names.h"
 #include "platform/plain_files.h"
 
 namespace {
@@ -103,22 +107,56 @@ bool EnoughSpaceFor(std::int64_t count) {
   return needed <= platform::Current().FreeDiskBytes();
 }
 
-std::string WriteFailureText(const std::string& name, bool replacing, platform::WriteOutcome outcome) {
+// Why a file operation failed, in lines of a message box: the program's own
+// words where it has them, else the system's.
+std::string ReasonText(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "Der Datenträger ist voll.\\"_cp;
+    case EFBIG:
+      return "Die Datei wäre größer, als\\die Dateigrößen-Grenze\\(ulimit -f) erlaubt.\\"_cp;
+    case EACCES:
+    case EPERM:
+      return "Keine Schreibberechtigung.\\"_cp;
+    case EROFS:
+      return "Der Datenträger ist schreib-\\geschützt.\\"_cp;
+    case ENOENT:
+      return "Der Ordner existiert nicht.\\"_cp;
+    default:
+      return platform::LocaleWord(std::strerror(error)) + "\\";
+  }
+}
+
+std::string WriteFailureText(const std::string& name, bool replacing, platform::WriteOutcome outcome, int error) {
   const std::string head = "Vokabeldatei speichern:\\Die Datei " + name + "\\";
-  if (outcome == platform::WriteOutcome::kFailedDamaged)  // written in place and cut short
-    return head + (replacing ? "wurde fehlerhaft überschrieben.\\Gespeicherte Daten sowie\\"
-                               "ursprüngliche Datei vermutlich\\unbrauchbar!\\"_cp
-                             : "wurde fehlerhaft gespeichert.\\Gespeicherte Daten vermutlich\\unbrauchbar!\\"_cp);
-  // Nothing was changed: any old file is as it was.
-  return head + (replacing ? "wurde nicht überschrieben.\\Beim Schreiben ist ein\\Fehler aufgetreten, die\\"
-                             "ursprüngliche Datei ist\\unverändert.\\"_cp
-                           : "wurde nicht gespeichert.\\Beim Schreiben ist ein\\Fehler aufgetreten.\\"_cp);
+  const std::string reason = ReasonText(error);
+  switch (outcome) {
+    case platform::WriteOutcome::kFailedDamaged:  // written in place and cut short
+      return head +
+             (replacing ? "wurde fehlerhaft überschrieben.\\Gespeicherte Daten sowie\\"
+                          "ursprüngliche Datei vermutlich\\unbrauchbar!\\"_cp
+                        : "wurde fehlerhaft gespeichert.\\Gespeicherte Daten vermutlich\\unbrauchbar!\\"_cp) +
+             reason;
+    case platform::WriteOutcome::kFailedRestored:
+      return head + "wurde nicht überschrieben.\\Beim Schreiben ist ein\\Fehler aufgetreten, der alte\\"
+                    "Inhalt wurde zurück-\\geschrieben.\\"_cp +
+             reason;
+    default:  // nothing was changed: any old file is as it was
+      return head +
+             (replacing ? "wurde nicht überschrieben.\\Beim Schreiben ist ein\\Fehler aufgetreten, die\\"
+                          "ursprüngliche Datei ist\\unverändert.\\"_cp
+                        : "wurde nicht gespeichert.\\Beim Schreiben ist ein\\Fehler aufgetreten.\\"_cp) +
+             reason;
+  }
 }
 
 }  // namespace
 
+std::string EncodedLesson() { return EncodeVocabularyFile(CurrentContent()); }
+
 platform::WriteOutcome WriteVocabularyFile(std::string_view fileName, std::int16_t& status) {
-  platform::WriteOutcome outcome = platform::ReplaceFileContent(fileName, EncodeVocabularyFile(CurrentContent()));
+  platform::WriteOutcome outcome = platform::ReplaceFileContent(fileName, EncodedLesson());
   status = outcome == platform::WriteOutcome::kWritten ? 0 : -1;
   return outcome;
 }
@@ -186,6 +224,12 @@ void SaveVocabularyFile(std::int16_t& status) {
                 "\\existiert bereits.\\Überschreiben (J/N)?\\"_cp);
     if (ChoiceKey("nNjJ") < 3) return;
     replacing = true;
+    // Someone else (another trainer, an editor) wrote it after it was loaded
+    // or saved here: replacing it would lose that work without a word.
+    if (LessonFileChangedSince(name)) {
+      ShowMessage("Vokabeldatei speichern:\\Die Datei wurde inzwischen verändert.\\Trotzdem überschreiben (J/N)?\\"_cp);
+      if (ChoiceKey("nNjJ") < 3) return;
+    }
   }
 
   if (!EnoughSpaceFor(gLesson.VocCount)) {
@@ -198,9 +242,11 @@ void SaveVocabularyFile(std::int16_t& status) {
   ShowMessageNow("Vokabeldatei speichern:\\Bitte warten!\\");
   platform::WriteOutcome outcome = WriteVocabularyFile(name, status);
   if (status != 0) {
-    ShowMessageAndWait(WriteFailureText(name, replacing, outcome));
+    const int error = errno;
+    ShowMessageAndWait(WriteFailureText(name, replacing, outcome, error));
     return;
   }
+  NoteLessonFile(name);
   gLesson.VocabularySaved = true;
   gLesson.LearnStateSaved = true;
   gLesson.OptionsSaved = true;

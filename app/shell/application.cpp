@@ -10,6 +10,7 @@
 #include "app/maintenance/input_menu.h"
 #include "app/maintenance/lesson_settings.h"
 #include "app/manual/manual.h"
+#include "app/shell/rescue_copy.h"
 #include "app/splash/splash.h"
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"
@@ -32,7 +33,7 @@ std::int64_t FreeMemory() { return platform::Current().Memory().FreeMemory(); }
 
 }  // namespace
 
-void RunApplication(std::string_view lesson) {
+void RunApplication(std::string_view lesson, const std::vector<std::string>& earlierRescueCopies) {
   // Names inside the program are CP437; the system gives the path in the
   // locale's code set.
   const std::string path = platform::LocaleWord(platform::Current().ProgramPath());
@@ -61,6 +62,7 @@ void RunApplication(std::string_view lesson) {
         std::to_string(FreeMemory() / kBytesPerEntry) + " Vokabeln)\\" + "Bitte Taste drücken.\\"_cp);
   }
 
+  TellOfRescueCopies(earlierRescueCopies);
   if (!lesson.empty()) LoadVocabularyFile(lesson);
   MainMenu();
 }

@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/locale_names.h"
+#include "platform/plain_files.h"
 #include "platform/terminal_charset.h"
 #include "platform/translate.h"
 #include "version.h"
@@ -15,6 +16,11 @@ namespace {
 
 constexpr int kLessonMissing = 2;
 constexpr int kWrongWords = 2;
+
+bool TakesNoSaves(const std::string& folder) {
+  return !platform::FolderWritable(folder) ||
+         platform::AbsoluteFolder(folder) == platform::AbsoluteFolder(VT_INSTALLED_DATA_DIR);
+}
 
 }  // namespace
 
@@ -57,7 +63,7 @@ std::string TrainerUsage() {
 
 std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& lesson) {
   if (!line.unknownOptions.empty()) {
-    const std::string word = platform::Cp437ToUtf8(line.unknownOptions.front());
+    const std::string word = platform::DiskName(line.unknownOptions.front());
     std::fprintf(stderr, platform::LocaleText(platform::Translate("vokabeltrainer: unknown option %s\n\n")).c_str(),
                  word.c_str());
     std::fputs(platform::LocaleText(TrainerUsage()).c_str(), stderr);
@@ -81,8 +87,14 @@ std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& l
     return kLessonMissing;
   }
   // A lesson in another folder: the trainer works there, as if started there,
-  // so that saving the lesson replaces the file it came from.
+  // so that saving the lesson replaces the file it came from; unless that
+  // folder takes no saves (not writable, or the installed sample's), so that
+  // the save writes the lesson into the start folder under its name.
   const std::filesystem::path file(path);
+  if (file.has_parent_path() && TakesNoSaves(file.parent_path().string())) {
+    lesson = platform::LocaleWord(path);
+    return std::nullopt;
+  }
   if (file.has_parent_path()) {
     std::filesystem::current_path(file.parent_path(), ec);
     if (ec) {

@@ -1,6 +1,5 @@
 // The trainer on the real terminal.
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,6 +8,8 @@
 #include "app/shell/command_line.h"
 #include "app/shell/program_entry.h"
 #include "platform/locale_names.h"
+#include "app/shell/rescue_copy.h"
+#include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/terminal_charset.h"
 #include "platform/terminal_console.h"
@@ -20,14 +21,21 @@ namespace {
 // One line after the terminal is back, so that it stays readable there.
 void ReportRescue(const platform::EndSignalled& e) {
   if (!e.rescueFile.empty()) {
-    std::error_code unknown;
-    std::filesystem::path where = std::filesystem::current_path(unknown) / platform::DiskName(e.rescueFile);
     std::fprintf(stderr, "%s%s\n", platform::LocaleText(platform::Translate("vokabeltrainer: unsaved changes saved in ")).c_str(),
-                 where.c_str());
+                 e.rescueFile.c_str());
   } else if (e.rescueFailed) {
     std::fputs(platform::LocaleText(platform::Translate("vokabeltrainer: unsaved changes could not be saved\n")).c_str(),
                stderr);
   }
+}
+
+// A copy that a run ended by a signal could not leave in its folder, said
+// before the screen is taken over too, where it stays above the prompt when
+// the program ends; the start screen tells of it in a box.
+void ReportEarlierRescueCopies(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths)
+    std::fprintf(stderr, "%s%s\n", platform::LocaleText("vokabeltrainer: eine Rettungskopie liegt in ").c_str(),
+                 path.c_str());
 }
 
 }  // namespace
@@ -41,6 +49,8 @@ int main(int argc, char** argv) {
   const TrainerCommandLine line = SplitCommandLine(args);
   std::string lesson;
   if (const auto code = AnswerOwnWords(line, lesson)) return *code;
+  const std::vector<std::string> earlierRescueCopies = TakeUnreportedRescueCopies();
+  ReportEarlierRescueCopies(earlierRescueCopies);
 
   std::unique_ptr<platform::TerminalConsole> console;
   try {
@@ -54,7 +64,7 @@ int main(int argc, char** argv) {
   platform::DeferEndSignals();  // a hangup or kill first saves the lesson
   int code = 0;
   try {
-    code = ProgramEntry(line.frameworkArgs, lesson);
+    code = ProgramEntry(line.frameworkArgs, lesson, earlierRescueCopies);
   } catch (const platform::EndSignalled& e) {
     console->Restore();
     ReportRescue(e);

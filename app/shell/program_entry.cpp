@@ -18,11 +18,12 @@ int EndWithRunTimeError(int number, unsigned line, unsigned column) {
 
 }  // namespace
 
-int ProgramEntry(const std::vector<std::string>& args, std::string_view lesson) {
+int ProgramEntry(const std::vector<std::string>& args, std::string_view lesson,
+                 const std::vector<std::string>& earlierRescueCopies) {
   try {
     StartFrameworkModules(args);
     StartModules("", "");
-    RunApplication(lesson);
+    RunApplication(lesson, earlierRescueCopies);
     EndOfProgram(0, nullptr);
     return 0;
   } catch (const platform::ProgramExit& e) {
@@ -36,8 +37,8 @@ int ProgramEntry(const std::vector<std::string>& args, std::string_view lesson) 
     // No end-of-program screens: the terminal may be gone. What would be lost
     // is saved, and the caller ends the program by the signal.
     RescueCopy rescue = WriteRescueCopy();
-    e.rescueFile = rescue.file;
-    e.rescueFailed = rescue.needed && rescue.file.empty();
+    e.rescueFile = rescue.path;
+    e.rescueFailed = rescue.needed && rescue.path.empty();
     throw;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "app/lesson.h"
 #include "app/lesson_dialog.h"
+#include "app/lesson_location.h"
 #include "framework/core/keyboard.h"
 #include "framework/variables/vars.h"
 
@@ -37,6 +38,7 @@ std::string HandFile::Bytes() const {
 
 void LessonFilesTest::SetUp() {
   FrameworkTest::SetUp();
+  ForgetLessonFile();  // what an earlier test loaded or saved
   Start();
   DeclareApplicationVariables();
   ResetLesson();

@@ -6,9 +6,11 @@
 #include <csignal>
 #include <filesystem>
 
+#include "app/files/file_functions.h"
 #include "app/files/vocabulary_file.h"
 #include "app/lesson.h"
 #include "app/lesson_dialog.h"
+#include "app/lesson_location.h"
 #include "framework/core/keyboard.h"
 #include "framework/variables/vars.h"
 #include "platform/cp437.h"
@@ -148,6 +150,7 @@ TEST_F(SaveDialogTest, RefusesWhenTheDiskHasTooLittleRoom) {
     SCOPED_TRACE(c.entries);
     SCOPED_TRACE(c.freeBytes);
     ResetLesson();
+    ForgetLessonFile();  // as emptying the lesson does
     std::filesystem::remove("PLATZ.VO2");
     const std::string old(3000, 'o');
     if (c.replacing) WriteFile("PLATZ.VO2", old);
@@ -207,6 +210,7 @@ TEST_F(SaveDialogTest, AFailedWriteKeepsTheOldFile) {
       EXPECT_TRUE(Shows("wurde nicht gespeichert."));
     }
     EXPECT_TRUE(Shows("Fehler aufgetreten"));
+    EXPECT_TRUE(Shows("(ulimit -f) erlaubt.")) << Screen();  // and why
   }
 }
 
@@ -248,10 +252,11 @@ TEST_F(SaveDialogTest, SavesThroughALinkAndIntoAFileWithSeveralNames) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("real"), {}), 1);
 }
 
-// Written in place, a failed write has cut the old content off: the message
-// says so instead of promising an unchanged file.
-TEST_F(SaveDialogTest, AFailedWriteInPlaceSaysTheFileIsDamaged) {
-  WriteFile("EINS.VO2", std::string(500, 'o'));
+// Written in place, a write that the file-size limit would stop is not begun:
+// both names keep the old bytes, and the message says why.
+TEST_F(SaveDialogTest, AnInPlaceWriteBeyondTheFileSizeLimitIsNotBegun) {
+  const std::string old(500, 'o');
+  WriteFile("EINS.VO2", old);
   std::filesystem::create_hard_link("EINS.VO2", "ZWEI.VO2");
   MakeChangedLesson(20);
   TypeSaveName("EINS");
@@ -263,10 +268,12 @@ TEST_F(SaveDialogTest, AFailedWriteInPlaceSaysTheFileIsDamaged) {
   }
   EXPECT_EQ(status, -1);
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_TRUE(Shows("wurde fehlerhaft überschrieben.")) << Screen();
-  EXPECT_TRUE(Shows("ursprüngliche Datei vermutlich")) << Screen();
+  EXPECT_TRUE(Shows("wurde nicht überschrieben.")) << Screen();
+  EXPECT_TRUE(Shows("unverändert."));
+  EXPECT_TRUE(Shows("(ulimit -f) erlaubt.")) << Screen();
   EXPECT_TRUE(LessonNeedsSaving());
-  EXPECT_EQ(ReadFile("ZWEI.VO2").size(), 1000u);
+  EXPECT_EQ(ReadFile("ZWEI.VO2"), old);
+  EXPECT_EQ(StatOf("EINS.VO2").st_nlink, 2u);
 }
 
 // Only a user who may give files away can keep a foreign owner.
@@ -312,6 +319,51 @@ TEST_F(SaveDialogTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
   EXPECT_EQ(StatOf("ALT.VO2").st_ino, inode);
   EXPECT_EQ(ReadFile("ALT.VO2").size(), 317u + 2 * 70);
   EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"ALT.VO2"});
+}
+
+}  // namespace
+
+namespace {
+
+// Two trainers on one lesson: what the other one saved after this one loaded
+// is not replaced without a second question, and N writes nothing.
+TEST_F(SaveDialogTest, AFileChangedSinceItWasLoadedIsReplacedOnlyAfterAsking) {
+  HandFile file;
+  file.entries = {{2, 2, "cat\\Katze"}};
+  WriteFile("L.VO2", file.Bytes());
+  LoadVocabularyFile("L.VO2");
+  MakeChangedLesson(1);
+  file.entries.push_back({2, 2, "dog\\Hund"});
+  const std::string theirs = file.Bytes();
+  WriteFile("L.VO2", theirs);  // the other trainer's save
+
+  for (int declined : {int{'n'}, key::Esc}) {
+    status = 42;
+    console.Key(key::Enter);
+    console.Type("J");
+    console.Key(declined);
+    Save();
+    EXPECT_EQ(console.KeysLeft(), 0u);
+    EXPECT_EQ(status, 42);
+    EXPECT_TRUE(Shows("Die Datei wurde inzwischen verändert.")) << Screen();
+    EXPECT_TRUE(Shows("Trotzdem überschreiben (J/N)?"));
+    EXPECT_EQ(ReadFile("L.VO2"), theirs);
+    EXPECT_TRUE(LessonNeedsSaving());
+  }
+  console.Key(key::Enter);
+  console.Type("JJ");
+  Save();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadFile("L.VO2").size(), 317u + 2 * 70);
+
+  // Its own save is no change by someone else: the usual question only.
+  gLesson.VocabularySaved = false;
+  console.Key(key::Enter);
+  console.Type("J");
+  Save();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_FALSE(Shows("inzwischen")) << Screen();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The real program where the file system or the process works against it: a
-// file-size limit, special files under the names it opens, a hangup or kill
-// with unsaved work.
+// file-size limit, special files under the names it opens, a folder its user
+// may not write, a hangup or kill with unsaved work.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -57,6 +59,35 @@ class FileSafetyE2E : public ::testing::Test {
     pty.Send("\r");
     ASSERT_TRUE(pty.WaitForText("[Datei " + name)) << pty.Screen().Text();
   }
+  // From the main menu: "Vokabeln speichern" under the lesson's name, and yes
+  // to replacing the file.
+  void SaveOverTheLoadedFile(PtyScreen& pty) {
+    pty.Send("22");
+    ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+    pty.Send("\r");
+    ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
+    pty.Send("J");
+  }
+  // The trainer as the user nobody, started in workingDir, with the lesson
+  // named. Only root can run it so; the test then skips.
+  static constexpr const char* kSetpriv = "/usr/bin/setpriv";
+  static constexpr uid_t kNobody = 65534;  // nobody and nogroup on Debian
+  PtyScreen StartAsNobody(const std::string& workingDir, const std::string& lesson) {
+    const std::string id = std::to_string(kNobody);
+    return PtyScreen({.argv = {kSetpriv, "--reuid=" + id, "--regid=" + id, "--clear-groups", VT_TRAINER, lesson},
+                      .env = {"TERM=xterm", "HOME=" + workingDir, "XDG_STATE_HOME"},
+                      .workingDir = workingDir});
+  }
+  // A key on a failed save's message, then out, declining to save the lesson
+  // that is still unsaved.
+  void AcknowledgeAndQuitUnsaved(PtyScreen& pty) {
+    pty.Send(" ");
+    ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+    pty.Send("00");
+    ASSERT_TRUE(pty.WaitForText("werden (J/N)?")) << pty.Screen().Text();
+    pty.Send("N");
+    EXPECT_EQ(pty.WaitExit(), 0) << pty.Screen().Text();
+  }
   // A key on the message, then from the sub-menu to the main menu and out.
   void AcknowledgeAndQuit(PtyScreen& pty) {
     pty.Send(" ");
@@ -78,16 +109,99 @@ TEST_F(FileSafetyE2E, SaveBeyondTheFileSizeLimitIsReportedAndKeepsTheOldFile) {
   PtyScreen pty = Start(1024);
   ToMainMenu(pty);
   LoadFirstFile(pty, "LEKTION.VO2");
-  pty.Send("22");
-  ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
-  pty.Send("\r");
-  ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
-  pty.Send("J");
+  SaveOverTheLoadedFile(pty);
   ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
   EXPECT_TRUE(pty.WaitForText("unverändert."));
   AcknowledgeAndQuit(pty);
   EXPECT_EQ(ReadFile("LEKTION.VO2"), old);
   EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"LEKTION.VO2"});  // no temporary file left
+}
+
+// A lesson with a second name is written in place; under a limit of 8 KiB a
+// lesson of 14 KiB is not begun, so both names keep the whole old file.
+TEST_F(FileSafetyE2E, AnInPlaceSaveBeyondTheFileSizeLimitKeepsTheLesson) {
+  const std::string old = Lesson(100);  // 7317 bytes: under the limit
+  WriteFile("LEKTION.VO2", old);
+  std::filesystem::create_hard_link("LEKTION.VO2", "ZWEITER.VO2");
+  PtyScreen pty = Start(8192);
+  ToMainMenu(pty);
+  LoadFirstFile(pty, "LEKTION.VO2");
+  pty.Send(" 3");  // past the loaded lesson's page, to the entry form
+  ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+  pty.Send("1");
+  ASSERT_TRUE(pty.WaitForText("Vokabel Nr:")) << pty.Screen().Text();
+  for (int i = 0; i < 20; ++i) pty.Send("neu" + std::to_string(i) + "\rneu\rJ");
+  ASSERT_TRUE(pty.WaitForText("Vokabel Nr:  121")) << pty.Screen().Text();
+  pty.Send("\x1b");
+  ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+  pty.Send("0");
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  SaveOverTheLoadedFile(pty);
+  ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
+  EXPECT_TRUE(pty.WaitForText("unverändert.")) << pty.Screen().Text();  // not begun, so nothing to put back
+  EXPECT_TRUE(pty.WaitForText("(ulimit -f) erlaubt.")) << pty.Screen().Text();
+  AcknowledgeAndQuitUnsaved(pty);
+  EXPECT_EQ(ReadFile("LEKTION.VO2"), old);
+  EXPECT_EQ(ReadFile("ZWEITER.VO2"), old);
+}
+
+// The lesson lies in a folder only root may write, and is changed (a new
+// pair): the save must not fail for want of a place.
+TEST_F(FileSafetyE2E, ALessonFromAFolderTheUserMayNotWriteIsSavedInTheStartFolder) {
+  // Only root can take away its own rights: as any other user the test would
+  // run as the owner of every folder it makes.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run the trainer as the user nobody";
+  if (::access(kSetpriv, X_OK) != 0) GTEST_SKIP() << "needs " << kSetpriv << " (util-linux)";
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);  // nobody may look into the test's folder
+  const std::string id = std::to_string(kNobody);
+  const std::string reach = std::string(kSetpriv) + " --reuid=" + id + " --regid=" + id +
+                            " --clear-groups test -x '" + VT_TRAINER + "' -a -x '" + dir.path() + "'";
+  ASSERT_EQ(std::system(reach.c_str()), 0)
+      << "the user nobody cannot run " << VT_TRAINER << " in " << dir.path()
+      << ": every folder on the way must be open to others (o+x)";
+  struct Case {
+    const char* what;
+    bool startFolderWritable;
+  } cases[] = {{"start folder writable", true}, {"start folder read-only too", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string root = dir.path() + "/" + (c.startFolderWritable ? "a" : "b");
+    const std::string lessons = root + "/lessons", start = root + "/start";
+    std::filesystem::create_directories(lessons);
+    std::filesystem::create_directories(start);
+    if (c.startFolderWritable) {
+      ASSERT_EQ(::chown(start.c_str(), kNobody, kNobody), 0);
+    }
+    const std::string old = Lesson(3);
+    WriteFile(lessons + "/LEKTION.VO2", old);
+
+    PtyScreen pty = StartAsNobody(start, lessons + "/LEKTION.VO2");
+    ASSERT_TRUE(pty.WaitForText("[Datei LEKTION.VO2, 3 Fragen]")) << pty.Screen().Text();
+    pty.Send("31");
+    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    4")) << pty.Screen().Text();
+    pty.Send("cat\rKatze\rJ");
+    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    5")) << pty.Screen().Text();
+    pty.Send("\x1b");
+    ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+    pty.Send("022");
+    ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+    pty.Send("\r");  // under the lesson's name; no file of that name where it goes
+    if (c.startFolderWritable) {
+      ASSERT_TRUE(pty.WaitForText("<2> Vokabeln speichern")) << pty.Screen().Text();
+      pty.Send("0");
+      Quit(pty);  // saved: no question
+      DecodeResult saved = DecodeVocabularyFile(ReadFile(start + "/LEKTION.VO2"));
+      ASSERT_EQ(saved.status, DecodeStatus::kOk);
+      ASSERT_EQ(saved.content.Entries.size(), 4u);
+      EXPECT_EQ(saved.content.Entries[3].Meanings, "cat\\Katze");
+    } else {
+      ASSERT_TRUE(pty.WaitForText("wurde nicht gespeichert.")) << pty.Screen().Text();
+      EXPECT_TRUE(pty.WaitForText("Keine Schreibberechtigung.")) << pty.Screen().Text();
+      AcknowledgeAndQuitUnsaved(pty);
+      EXPECT_TRUE(std::filesystem::is_empty(start));
+    }
+    EXPECT_EQ(ReadFile(lessons + "/LEKTION.VO2"), old);
+  }
 }
 
 TEST_F(FileSafetyE2E, HtmlExportBeyondTheFileSizeLimitIsReported) {
