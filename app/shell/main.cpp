@@ -34,7 +34,7 @@ void ReportRescue(const platform::EndSignalled& e) {
 // the program ends; the start screen tells of it in a box.
 void ReportEarlierRescueCopies(const std::vector<std::string>& paths) {
   for (const std::string& path : paths)
-    std::fprintf(stderr, "%s%s\n", platform::LocaleText("vokabeltrainer: eine Rettungskopie liegt in ").c_str(),
+    std::fprintf(stderr, "%s%s\n", platform::LocaleText(platform::Translate("vokabeltrainer: a rescue copy lies in ")).c_str(),
                  path.c_str());
 }
 

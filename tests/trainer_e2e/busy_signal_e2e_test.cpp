@@ -144,7 +144,7 @@ TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTempo
     ASSERT_EQ(saved.content.Entries.size(), 1u);
     EXPECT_EQ(saved.content.Entries[0].Meanings, "cat\\Katze");
 
-    const std::string notice = "vokabeltrainer: eine Rettungskopie liegt in " + copy;
+    const std::string notice = "vokabeltrainer: a rescue copy lies in " + copy;
     for (bool told : {true, false}) {
       PtyScreen pty = Start(other, env);
       if (told) {  // a box after the splash picture, before the main menu
