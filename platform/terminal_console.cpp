@@ -51,7 +51,8 @@ termios RawModes(termios t) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole() : writer_(ColorDepth::kSixteen) {
+TerminalConsole::TerminalConsole(PresentTimer::Now presentClock)
+    : writer_(ColorDepth::kSixteen), presentTimer_(presentClock) {
   if (gTerminal.ttyFd >= 0) throw std::logic_error("a terminal console is already open");
   if (::isatty(0) && ::isatty(1)) {
     ttyFd_ = 0;
@@ -166,7 +167,7 @@ void TerminalConsole::Present() {
   }
   std::string frame = writer_.Frame(ShownPage(), rows_, columns_);
   if (!frame.empty()) Send(frame);
-  lastPresent_ = std::chrono::steady_clock::now();
+  presentTimer_.Restart();
 }
 
 TextPage TerminalConsole::ShownPage() {
@@ -234,6 +235,7 @@ int TerminalConsole::ReadChar() {
   int c = keys_.front();
   keys_.pop_front();
   if (foldNotice_ == FoldNotice::kShown) foldNotice_ = FoldNotice::kDone;  // seen: gone with the next frame
+  presentTimer_.Restart();  // the work this key starts has its first 50 ms before a frame
   return c;
 }
 
@@ -241,7 +243,7 @@ bool TerminalConsole::CharWaiting() {
   gTerminal.wantRaw = 1;
   EnterRawInput();
   // Output that goes on between polls (a list) is shown at most every 50 ms.
-  if (std::chrono::steady_clock::now() - lastPresent_ >= std::chrono::milliseconds(50)) Present();
+  if (presentTimer_.Due()) Present();
   if (keys_.empty()) Receive(0);
   return !keys_.empty();
 }
