@@ -32,6 +32,15 @@ bool IsSet(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
+// TERM as a message may show it: printable ASCII only, and not too long.
+std::string ShownTerm() {
+  const char* term = std::getenv("TERM");
+  std::string shown;
+  for (const char* p = term != nullptr ? term : ""; *p != '\0' && shown.size() < 40; ++p)
+    shown += *p >= 0x20 && *p < 0x7F ? *p : '?';
+  return shown;
+}
+
 bool PageIsBlank(const TextPage& page) {
   return std::all_of(page.begin(), page.end(), [](std::uint8_t b) { return b == 0; });
 }
@@ -69,6 +78,11 @@ TerminalConsole::TerminalConsole(PresentTimer::Now presentClock)
     throw std::runtime_error("no terminal: its modes cannot be read");
   }
   caps_ = ReadTerminalCapabilities(outFd_);
+  if (!caps_.cursorAddress) {
+    if (ownFd_) ::close(ttyFd_);
+    throw std::runtime_error("the terminal \"" + ShownTerm() +
+                             "\" cannot place its cursor; a full-screen terminal (such as xterm) is needed");
+  }
   caps_.frame.newlineReturns = (found.c_oflag & OPOST) && (found.c_oflag & ONLCR);
   monochrome_ = caps_.colors < 8 || IsSet("NO_COLOR");
   const char* colorTerm = std::getenv("COLORTERM");

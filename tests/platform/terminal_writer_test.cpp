@@ -337,6 +337,20 @@ TEST(TerminalCapabilities, FrameCapabilitiesComeFromTheEntry) {
   }
 }
 
+TEST(TerminalCapabilities, CursorAddressingComesFromTheEntry) {
+  const struct {
+    const char* term;
+    bool cup;
+  } cases[] = {
+      {"xterm-256color", true}, {"vt100", true}, {"linux", true},
+      {"dumb", false},
+      {"no-such-terminal", true},  // no entry: the ANSI basics are assumed
+      {"", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::ReadTerminalCapabilities(-1, c.term).cursorAddress, c.cup) << c.term;
+}
+
 // Pages that move and blank out the way the viewer, the lists and dialogs do.
 std::vector<TextPage> PagesThatMove() {
   auto split = [](int top, int bottom) {

@@ -116,6 +116,17 @@ INSTANTIATE_TEST_SUITE_P(Terminals, TerminalFrames,
                            return name;
                          });
 
+// A terminal that cannot place its cursor gets one line that says so, and
+// not a byte of a screen.
+TEST(DumbTerminal, IsRefusedWithOneLineBeforeTheScreenIsTaken) {
+  testing_support::TempDir dir;
+  PtyScreen pty({.argv = {VT_TRAINER}, .env = {"TERM=dumb"}, .workingDir = dir.path()});
+  EXPECT_EQ(pty.WaitExit(), 1);
+  EXPECT_EQ(pty.Output(),
+            "vokabeltrainer: the terminal \"dumb\" cannot place its cursor; a full-screen terminal (such as xterm) "
+            "is needed\r\n");
+}
+
 // Loading sends the load window to the terminal on its own, before the
 // entries load and the menu comes back.
 TEST(LoadWindow, ReachesTheTerminalWhileALargeLessonLoads) {
