@@ -358,8 +358,8 @@ std::size_t KeyDecoder::DecodeCsi(std::string& out, int prefixMods) {
     body.remove_prefix(1);
   }
   if (leader != 0) {
-    // The terminal's answer to the kitty protocol query.
-    if (leader == '?' && final == 'u') kitty_ = true;
+    if (leader == '?' && final == 'u') replies_.kitty = true;
+    if (leader == '?' && final == 'c') replies_.deviceAttributes = true;
     return used;
   }
   std::vector<long> p = Parameters(body);

@@ -60,6 +60,13 @@ class TerminalConsole : public Console {
 
  private:
   void TakeOver();
+  // The bytes that give the screen back; with the kitty keyboard mode's pop
+  // once it was pushed.
+  std::string LeaveSequence(bool kittyPushed) const;
+  // Acts on the terminal's answers to the set-up's queries.
+  void TakeAnswers();
+  // Reads the answers still due, for a short while at most.
+  void AwaitAnswers();
   // Handles what the signal handlers noted: a new size, a stop and continue.
   void CatchUp();
   void ReadSize();
@@ -87,6 +94,7 @@ class TerminalConsole : public Console {
   bool cursorVisible_ = false;
   bool restored_ = false;
   bool pictureShown_ = false;
+  bool answersDue_ = false;  // the set-up's queries are not all answered yet
   enum class FoldNotice { kNotYet, kShown, kDone };
   FoldNotice foldNotice_ = FoldNotice::kNotYet;
   PresentTimer presentTimer_;

@@ -226,11 +226,29 @@ TEST(KeyDecoder, EscDelayFollowsTheEnvironmentValue) {
   EXPECT_EQ(instant.Expire(t0), "\x1b");
 }
 
+// The answers come in one read or split over two, typed keys around them.
+TEST(KeyDecoder, AnswersToTheQueriesAreNotedOnceAndGiveNoKey) {
+  for (std::string_view between : {"", "x"}) {
+    KeyDecoder d;
+    EXPECT_EQ(d.Feed("a\x1b[?1u", t0), "a");
+    EXPECT_EQ(d.Feed(std::string(between) + "\x1b[?62;", t0 + 1ms), between);
+    KeyDecoder::Replies first = d.TakeReplies();
+    EXPECT_TRUE(first.kitty);
+    EXPECT_FALSE(first.deviceAttributes);
+    EXPECT_EQ(d.Feed("22cb", t0 + 2ms), "b");
+    KeyDecoder::Replies second = d.TakeReplies();
+    EXPECT_FALSE(second.kitty);
+    EXPECT_TRUE(second.deviceAttributes);
+    KeyDecoder::Replies none = d.TakeReplies();
+    EXPECT_FALSE(none.kitty || none.deviceAttributes);
+  }
+  KeyDecoder plain;
+  plain.Feed("\x1b[?1;2c", t0);
+  EXPECT_FALSE(plain.TakeReplies().kitty);  // a terminal without the protocol answers only this
+}
+
 TEST(KeyDecoder, KittyProtocolReportsEscAtOnce) {
   KeyDecoder d;
-  EXPECT_FALSE(d.KittyActive());
-  EXPECT_EQ(d.Feed("\x1b[?1u", t0), "");
-  EXPECT_TRUE(d.KittyActive());
   EXPECT_EQ(d.Feed("\x1b[27u", t0), "\x1b");
   EXPECT_FALSE(d.Deadline());
 }

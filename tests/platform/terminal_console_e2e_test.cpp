@@ -38,16 +38,23 @@ bool ShowsKey(PtyScreen& pty, const std::string& key) {
   });
 }
 
+constexpr std::string_view kKittyPush = "\x1b[>1u", kKittyPop = "\x1b[<u";
+
 // The terminal as a shell wants it back: main screen, cursor shown, keyboard
-// protocol popped after it was pushed, colours reset, line modes on.
+// protocol popped after it was pushed (before the alternate screen is left,
+// whose stack it was), colours reset, line modes on.
 void ExpectRestored(const PtyScreen& pty) {
   EXPECT_FALSE(pty.Screen().AltScreen());
   EXPECT_TRUE(pty.Screen().CursorVisible());
   const std::string& out = pty.Output();
-  std::size_t push = out.rfind("\x1b[>1u"), pop = out.rfind("\x1b[<u");
-  ASSERT_NE(push, std::string::npos);
-  ASSERT_NE(pop, std::string::npos);
-  EXPECT_GT(pop, push);
+  std::size_t push = out.rfind(kKittyPush), pop = out.rfind(kKittyPop);
+  if (push == std::string::npos) {
+    EXPECT_EQ(pop, std::string::npos);
+  } else {
+    ASSERT_NE(pop, std::string::npos);
+    EXPECT_GT(pop, push);
+    EXPECT_LT(pop, out.rfind("\x1b[?1049l"));
+  }
   EXPECT_NE(out.find("\x1b[0m", out.rfind("\x1b[?1049h")), std::string::npos);
   termios modes = pty.Modes();
   EXPECT_TRUE(modes.c_lflag & ICANON);
@@ -122,6 +129,39 @@ TEST(TerminalConsoleEndToEnd, SignalsThatEndTheProgramRestoreFirst) {
     pty.Signal(sig);
     EXPECT_EQ(pty.WaitExit(), 128 + sig) << strsignal(sig);
     ExpectRestored(pty);
+  }
+}
+
+// The keyboard mode is pushed only for a terminal that answered its query;
+// the answers (the kitty flags, the device attributes every terminal sends)
+// are no keys. With the mode ESC comes at once as CSI 27 u.
+TEST(TerminalConsoleEndToEnd, KittyKeyboardModeOnlyWhereTheTerminalAnswers) {
+  const struct {
+    bool kitty;
+    int signal;  // 0: ends by "q"
+  } cases[] = {{false, 0}, {true, 0}, {true, SIGTERM}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kitty " << c.kitty << ", signal " << c.signal);
+    testing_support::TempDir dir;
+    std::string log = dir.path() + "/keys.log";
+    PtyOptions options = Demo({"--log", log});
+    options.kittyKeyboard = c.kitty;
+    PtyScreen pty(options);
+    ASSERT_TRUE(Started(pty));
+    ASSERT_NE(pty.Output().find("\x1b[?u\x1b[c"), std::string::npos);
+    pty.Send(c.kitty ? "\x1b[27u" : "\x1b");
+    ASSERT_TRUE(ShowsKey(pty, "27")) << pty.Screen().Text();
+    std::size_t push = pty.Output().find(kKittyPush);
+    EXPECT_EQ(push != std::string::npos, c.kitty);
+    if (c.kitty) {
+      EXPECT_GT(push, pty.Output().find("\x1b[?u"));
+    }
+    if (c.signal != 0) pty.Signal(c.signal);
+    else pty.Send("q");
+    EXPECT_EQ(pty.WaitExit(), c.signal != 0 ? 128 + c.signal : 0);
+    ExpectRestored(pty);
+    EXPECT_EQ(pty.Output().find(kKittyPop) != std::string::npos, c.kitty);
+    EXPECT_EQ(testing_support::ReadFile(log), c.signal != 0 ? "27\n" : "27\n113\n");
   }
 }
 
