@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"alt p", "\x1b[112;3u", Ext(25)}, Case{"shift tab", "\x1b[9;2u", Ext(15)},
                       Case{"keypad zero", "\x1b[57399u", "0"}, Case{"keypad up", "\x1b[57419u", Ext(72)},
                       Case{"with event type", "\x1b[97:97;5:1u", "\x01"},
-                      Case{"modifyOtherKeys ctrl y", "\x1b[27;5;121~", "\x19"}),
+                      Case{"modifyOtherKeys ctrl y", "\x1b[27;5;121~", "\x19"},
+                      // No lone 0, which would take the next key as its scan code.
+                      Case{"ctrl at", "\x1b[64;5u", ""}, Case{"modifyOtherKeys ctrl at", "\x1b[27;5;64~", ""}),
     testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
