@@ -89,8 +89,7 @@ TerminalConsole::TerminalConsole(PresentTimer::Now presentClock)
   caps_ = ReadTerminalCapabilities(outFd_);
   if (!caps_.cursorAddress) {
     if (ownFd_) ::close(ttyFd_);
-    throw std::runtime_error("the terminal \"" + ShownTerm() +
-                             "\" cannot place its cursor; a full-screen terminal (such as xterm) is needed");
+    throw std::runtime_error("TERM=" + ShownTerm() + ": this terminal cannot move the cursor");
   }
   caps_.frame.newlineReturns = (found.c_oflag & OPOST) && (found.c_oflag & ONLCR);
   monochrome_ = caps_.colors < 8 || IsSet("NO_COLOR");

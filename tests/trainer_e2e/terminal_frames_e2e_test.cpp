@@ -122,9 +122,7 @@ TEST(DumbTerminal, IsRefusedWithOneLineBeforeTheScreenIsTaken) {
   testing_support::TempDir dir;
   PtyScreen pty({.argv = {VT_TRAINER}, .env = {"TERM=dumb"}, .workingDir = dir.path()});
   EXPECT_EQ(pty.WaitExit(), 1);
-  EXPECT_EQ(pty.Output(),
-            "vokabeltrainer: the terminal \"dumb\" cannot place its cursor; a full-screen terminal (such as xterm) "
-            "is needed\r\n");
+  EXPECT_EQ(pty.Output(), "vokabeltrainer: TERM=dumb: this terminal cannot move the cursor\r\n");
 }
 
 // Loading sends the load window to the terminal on its own, before the
