@@ -119,6 +119,15 @@ TEST(TerminalWriter, FrameSizesStayWithinTheirBudget) {
   EXPECT_LE(one.size(), 20u) << one;
   Set(page, 12, 42, 'Y', 0x4E);  // close to the cursor, same colour
   EXPECT_LE(writer.Frame(page, kRows, kColumns).size(), 6u);
+  // Monochrome: from the normal look a bright character adds bold only, and
+  // the way back is the reset alone.
+  TextPage plain = Filled(' ', 0x07);
+  TerminalWriter mono(ColorDepth::kMonochrome, CapabilitiesOf("xterm"));
+  mono.Frame(plain, kRows, kColumns);
+  Set(plain, 12, 40, 'X', 0x0F);
+  Set(plain, 12, 41, 'y', 0x07);
+  std::string look = mono.Frame(plain, kRows, kColumns);
+  EXPECT_LE(look.size(), 18u) << look;  // the move, ESC [ 1 m, X, ESC [ m, y
 }
 
 TEST(TerminalWriter, InvalidateRepaintsEverything) {
