@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -142,9 +143,12 @@ BENCHMARK(BM_LoneEscLatencyEscdelay0)->UseManualTime()->Unit(benchmark::kMillise
 void BM_ArrowKeyLatency(benchmark::State& state) { KeyLatency(state, "\x1b[A", {}); }
 BENCHMARK(BM_ArrowKeyLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// A lesson of 5000 pairs of made-up words (one to three of 3 to 10 letters
-// on each side, the same on every run), as LISTE.VO2 in dir.
-void WriteLongLesson(const std::string& dir) {
+// The lessons of 5000 pairs for the list: the sample lesson's pairs over and
+// over, or made-up words (one to three of 3 to 10 letters on each side, the
+// same on every run).
+enum class LongLesson { kNone, kSamplePairs, kMadeUpWords };
+
+VocabularyFileContent MadeUpLesson() {
   std::uint32_t seed = 1;
   auto next = [&](int n) {
     seed = seed * 1103515245u + 12345u;
@@ -162,7 +166,26 @@ void WriteLongLesson(const std::string& dir) {
   lesson.LanguageName1 = "Deutsch";
   lesson.LanguageName2 = "Englisch";
   for (int i = 0; i < 5000; ++i) lesson.Entries.push_back({2, 2, words() + "\\" + words()});
+  return lesson;
+}
+
+// False when the sample lesson cannot be read.
+bool WriteLongLesson(const std::string& dir, LongLesson kind) {
+  VocabularyFileContent lesson;
+  if (kind == LongLesson::kSamplePairs) {
+    std::ifstream in(VT_SAMPLE_LESSON, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DecodeResult sample = DecodeVocabularyFile(bytes);
+    if (sample.status != DecodeStatus::kOk || sample.content.Entries.empty()) return false;
+    lesson = sample.content;
+    lesson.Entries.clear();
+    for (std::size_t i = 0; i < 5000; ++i)
+      lesson.Entries.push_back(sample.content.Entries[i % sample.content.Entries.size()]);
+  } else {
+    lesson = MadeUpLesson();
+  }
   std::ofstream(std::filesystem::path(dir) / "LISTE.VO2", std::ios::binary) << EncodeVocabularyFile(lesson);
+  return true;
 }
 
 // The trainer on a pseudo-terminal (TERM=xterm-256color), in a directory of
@@ -171,16 +194,13 @@ void WriteLongLesson(const std::string& dir) {
 // time runs from the keys to the last byte.
 class Trainer {
  public:
-  explicit Trainer(bool longLesson = false) : pty_(Options(dir_.path(), longLesson)) {}
+  explicit Trainer(LongLesson lesson = LongLesson::kNone) : pty_(Options(dir_.path(), lesson)) {}
 
-  static vt_test::PtyOptions Options(const std::string& dir, bool longLesson) {
+  static vt_test::PtyOptions Options(const std::string& dir, LongLesson lesson) {
     const char* other = std::getenv("VT_BENCH_TRAINER");
     vt_test::PtyOptions options;
     options.argv = {other != nullptr && *other != '\0' ? other : VT_TRAINER};
-    if (longLesson) {
-      WriteLongLesson(dir);
-      options.argv.push_back("LISTE.VO2");
-    }
+    if (lesson != LongLesson::kNone && WriteLongLesson(dir, lesson)) options.argv.push_back("LISTE.VO2");
     options.workingDir = dir;
     return options;
   }
@@ -285,10 +305,10 @@ void BM_TrainerFirstMenuAfterSplash(benchmark::State& state) {
 }
 BENCHMARK(BM_TrainerFirstMenuAfterSplash)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The list of every pair of the long lesson, page by page: the median bytes
-// of a page (16 pairs), from the key that asks for it.
-void BM_TrainerListPage(benchmark::State& state) {
-  Trainer trainer(true);
+// The list of every pair of a long lesson, page by page (300 of its 313
+// pages): the median bytes of a page (16 pairs), from the key that asks for it.
+void TrainerListPage(benchmark::State& state, LongLesson lesson) {
+  Trainer trainer(lesson);
   if (!trainer.ToMainMenu()) {
     state.SkipWithError("the main menu did not come");
     return;
@@ -310,7 +330,12 @@ void BM_TrainerListPage(benchmark::State& state) {
   state.counters["median_bytes"] = static_cast<double>(pages[pages.size() / 2]);
   state.counters["bytes_per_pair"] = static_cast<double>(pages[pages.size() / 2]) / 16.0;
 }
-BENCHMARK(BM_TrainerListPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+
+void BM_TrainerListPageSamplePairs(benchmark::State& state) { TrainerListPage(state, LongLesson::kSamplePairs); }
+BENCHMARK(BM_TrainerListPageSamplePairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_TrainerListPageMadeUpWords(benchmark::State& state) { TrainerListPage(state, LongLesson::kMadeUpWords); }
+BENCHMARK(BM_TrainerListPageMadeUpWords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 
