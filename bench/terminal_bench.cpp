@@ -2,7 +2,8 @@
 // full screen, a one-cell change, a text moved by a line), key decoding speed,
 // the time from a key on a pseudo-terminal to the program's reaction (ESC
 // waits for its delay), and the bytes the trainer itself sends for its
-// typical steps. VT_BENCH_TRAINER names another trainer binary to measure.
+// typical steps and for the pages of a long list. VT_BENCH_TRAINER names
+// another trainer binary to measure.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,10 +12,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/vocabulary_codec.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_capabilities.h"
 #include "platform/terminal_writer.h"
@@ -137,20 +143,69 @@ BENCHMARK(BM_LoneEscLatencyEscdelay0)->UseManualTime()->Unit(benchmark::kMillise
 void BM_ArrowKeyLatency(benchmark::State& state) { KeyLatency(state, "\x1b[A", {}); }
 BENCHMARK(BM_ArrowKeyLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
+// The lessons of 5000 pairs for the list: the sample lesson's pairs over and
+// over, or made-up words (one to three of 3 to 10 letters on each side, the
+// same on every run).
+enum class LongLesson { kNone, kSamplePairs, kMadeUpWords };
+
+VocabularyFileContent MadeUpLesson() {
+  std::uint32_t seed = 1;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(n));
+  };
+  auto words = [&] {
+    std::string text;
+    for (int w = next(3); w >= 0; --w) {
+      if (!text.empty()) text += ' ';
+      for (int letters = 3 + next(8); letters > 0; --letters) text += static_cast<char>('a' + next(26));
+    }
+    return text;
+  };
+  VocabularyFileContent lesson;
+  lesson.LanguageName1 = "Deutsch";
+  lesson.LanguageName2 = "Englisch";
+  for (int i = 0; i < 5000; ++i) lesson.Entries.push_back({2, 2, words() + "\\" + words()});
+  return lesson;
+}
+
+// False when the sample lesson cannot be read.
+bool WriteLongLesson(const std::string& dir, LongLesson kind) {
+  VocabularyFileContent lesson;
+  if (kind == LongLesson::kSamplePairs) {
+    std::ifstream in(VT_SAMPLE_LESSON, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DecodeResult sample = DecodeVocabularyFile(bytes);
+    if (sample.status != DecodeStatus::kOk || sample.content.Entries.empty()) return false;
+    lesson = sample.content;
+    lesson.Entries.clear();
+    for (std::size_t i = 0; i < 5000; ++i)
+      lesson.Entries.push_back(sample.content.Entries[i % sample.content.Entries.size()]);
+  } else {
+    lesson = MadeUpLesson();
+  }
+  std::ofstream(std::filesystem::path(dir) / "LISTE.VO2", std::ios::binary) << EncodeVocabularyFile(lesson);
+  return true;
+}
+
 // The trainer on a pseudo-terminal (TERM=xterm-256color), in a directory of
-// its own. Each step's figure is the bytes it sends, read until the terminal
-// has been quiet for a while; its time runs from the keys to the last byte.
+// its own, optionally started with the long lesson. Each step's figure is the
+// bytes it sends, read until the terminal has been quiet for a while; its
+// time runs from the keys to the last byte.
 class Trainer {
  public:
-  Trainer() : pty_(Options(dir_.path())) {}
+  explicit Trainer(LongLesson lesson = LongLesson::kNone) : pty_(Options(dir_.path(), lesson)) {}
 
-  static vt_test::PtyOptions Options(const std::string& dir) {
+  static vt_test::PtyOptions Options(const std::string& dir, LongLesson lesson) {
     const char* other = std::getenv("VT_BENCH_TRAINER");
     vt_test::PtyOptions options;
     options.argv = {other != nullptr && *other != '\0' ? other : VT_TRAINER};
+    if (lesson != LongLesson::kNone && WriteLongLesson(dir, lesson)) options.argv.push_back("LISTE.VO2");
     options.workingDir = dir;
     return options;
   }
+
+  bool WaitForText(std::string_view text) { return pty_.WaitForText(text); }
 
   // Past the splash picture to the main menu; false when it did not come.
   bool ToMainMenu() {
@@ -249,6 +304,38 @@ void BM_TrainerFirstMenuAfterSplash(benchmark::State& state) {
   state.counters["of_full_paint"] = static_cast<double>(bytes) / static_cast<double>(full);
 }
 BENCHMARK(BM_TrainerFirstMenuAfterSplash)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The list of every pair of a long lesson, page by page (300 of its 313
+// pages): the median bytes of a page (16 pairs), from the key that asks for it.
+void TrainerListPage(benchmark::State& state, LongLesson lesson) {
+  Trainer trainer(lesson);
+  if (!trainer.ToMainMenu()) {
+    state.SkipWithError("the main menu did not come");
+    return;
+  }
+  trainer.Step("4");
+  trainer.Step("1");
+  trainer.Step("\r");
+  if (!trainer.WaitForText("Bitte Taste drücken für nächste Seite.")) {
+    state.SkipWithError("the list did not come");
+    return;
+  }
+  std::vector<std::size_t> pages;
+  for (auto _ : state) {
+    auto [sent, seconds] = trainer.Step(" ");
+    pages.push_back(sent);
+    state.SetIterationTime(seconds);
+  }
+  std::sort(pages.begin(), pages.end());
+  state.counters["median_bytes"] = static_cast<double>(pages[pages.size() / 2]);
+  state.counters["bytes_per_pair"] = static_cast<double>(pages[pages.size() / 2]) / 16.0;
+}
+
+void BM_TrainerListPageSamplePairs(benchmark::State& state) { TrainerListPage(state, LongLesson::kSamplePairs); }
+BENCHMARK(BM_TrainerListPageSamplePairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_TrainerListPageMadeUpWords(benchmark::State& state) { TrainerListPage(state, LongLesson::kMadeUpWords); }
+BENCHMARK(BM_TrainerListPageMadeUpWords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 

@@ -112,7 +112,9 @@ char32_t PutCodePointKey(std::string& out, long code, int mods) {
       return 0;
     }
     if (mods & kCtrl) {
-      if ((c >= 'a' && c <= 'z') || (c >= '@' && c <= '_')) out += static_cast<char>(c & 0x1F);
+      // Ctrl+@ is left out as the byte 0 is: alone it would read as the
+      // start of an extended key.
+      if ((c >= 'a' && c <= 'z') || (c > '@' && c <= '_')) out += static_cast<char>(c & 0x1F);
       return 0;
     }
     if ((mods & kShift) && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
@@ -358,8 +360,8 @@ std::size_t KeyDecoder::DecodeCsi(std::string& out, int prefixMods) {
     body.remove_prefix(1);
   }
   if (leader != 0) {
-    // The terminal's answer to the kitty protocol query.
-    if (leader == '?' && final == 'u') kitty_ = true;
+    if (leader == '?' && final == 'u') replies_.kitty = true;
+    if (leader == '?' && final == 'c') replies_.deviceAttributes = true;
     return used;
   }
   std::vector<long> p = Parameters(body);

@@ -46,9 +46,16 @@ class KeyDecoder {
   // When Expire has something to complete, if anything waits.
   std::optional<Clock::time_point> Deadline() const;
 
-  // True once the terminal has answered the kitty keyboard protocol query
-  // (CSI ? flags u); it then reports the ESC key as CSI 27 u, at once.
-  bool KittyActive() const { return kitty_; }
+  // The terminal's answers to the console's queries that came since the last
+  // call: to the kitty keyboard protocol query (CSI ? flags u: the terminal
+  // has the protocol), and to the primary device attributes request
+  // (CSI ? ... c), which every terminal answers, after the answers to
+  // anything asked before it. They give no key.
+  struct Replies {
+    bool kitty = false;
+    bool deviceAttributes = false;
+  };
+  Replies TakeReplies() { return std::exchange(replies_, Replies{}); }
 
   // How many typed characters could not become a CP437 character (no code in
   // the code page, or bytes that are no character of the code set) since the
@@ -57,8 +64,7 @@ class KeyDecoder {
 
  private:
   // Decodes from the front of pending_ as far as it can, each key from the
-  // front of rest_; `final` means no more
-  // bytes will come for what is pending.
+  // front of rest_; `final` means no more bytes will come for what is pending.
   void Decode(std::string& out, bool final);
   // Length of the key at the front of rest_ (its DOS bytes into out), 0 when
   // it is incomplete.
@@ -81,7 +87,7 @@ class KeyDecoder {
   std::string pending_;
   std::string_view rest_;  // what Decode has not taken yet
   Clock::time_point lastByte_{};
-  bool kitty_ = false;
+  Replies replies_;
   int rejected_ = 0;
 };
 

@@ -68,6 +68,7 @@ TerminalCapabilities ReadTerminalCapabilities(int fd, const char* term) {
     caps.leaveScreen = StringCapability("rmcup");
     caps.hideCursor = StringCapability("civis");
     caps.showCursor = StringCapability("cnorm");
+    caps.cursorAddress = !StringCapability("cup").empty();
     caps.lineDrawing = {StringCapability("acsc"), StringCapability("smacs"), StringCapability("rmacs"),
                         StringCapability("enacs")};
     int colors = tigetnum("colors");
@@ -88,7 +89,9 @@ TerminalCapabilities ReadTerminalCapabilities(int fd, const char* term) {
       if (!s.empty()) caps.keys.emplace_back(std::move(s), Extended(key.scan));
     }
     del_curterm(cur_term);
-  } else if (term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0) {
+  } else if (term != nullptr && std::strcmp(term, "dumb") == 0) {
+    caps.cursorAddress = false;  // even where the entry is not installed
+  } else if (term != nullptr && *term != '\0') {
     caps.colors = 8;  // an unknown terminal: assume the ANSI basics
   }
   if (caps.hideCursor.empty()) caps.hideCursor = "\x1b[?25l";

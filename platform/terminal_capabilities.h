@@ -33,6 +33,9 @@ struct TerminalCapabilities {
   std::string hideCursor;   // civis
   std::string showCursor;   // cnorm
   int colors = 0;           // 0 when the terminal shows none
+  // cup: the terminal can place its cursor. A terminal without it (TERM=dumb)
+  // cannot show a full screen at all.
+  bool cursorAddress = true;
   LineDrawing lineDrawing;  // acsc, smacs, rmacs, enacs
   FrameCapabilities frame;
   // The terminal's key strings and the DOS key each stands for.

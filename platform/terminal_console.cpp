@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -22,14 +23,31 @@
 namespace platform {
 namespace {
 
-// The kitty keyboard protocol: push "disambiguate escape codes" (ESC then comes
-// as CSI 27 u) and ask whether it took; terminals without it ignore both.
-constexpr std::string_view kKittyPush = "\x1b[>1u\x1b[?u";
+// The kitty keyboard protocol. Its query goes with the screen set-up, followed
+// by a device attributes request, which every terminal answers: an answer to
+// the query comes before that one or not at all. Only a terminal that answered
+// gets the push of "disambiguate escape codes" (ESC then comes as CSI 27 u, at
+// once), and the pop back on the way out, before the alternate screen (which
+// keeps a stack of its own) is left.
+constexpr std::string_view kKittyQuery = "\x1b[?u\x1b[c";
+constexpr std::string_view kKittyPush = "\x1b[>1u";
 constexpr std::string_view kKittyPop = "\x1b[<u";
+// How long the way out waits for the answers to the set-up's queries, which
+// would otherwise reach the shell as typed input.
+constexpr int kAnswerWaitMs = 200;
 
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
+}
+
+// TERM as a message may show it: printable ASCII only, and not too long.
+std::string ShownTerm() {
+  const char* term = std::getenv("TERM");
+  std::string shown;
+  for (const char* p = term != nullptr ? term : ""; *p != '\0' && shown.size() < 40; ++p)
+    shown += *p >= 0x20 && *p < 0x7F ? *p : '?';
+  return shown;
 }
 
 bool PageIsBlank(const TextPage& page) {
@@ -51,7 +69,8 @@ termios RawModes(termios t) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole() : writer_(ColorDepth::kSixteen) {
+TerminalConsole::TerminalConsole(PresentTimer::Now presentClock)
+    : writer_(ColorDepth::kSixteen), presentTimer_(presentClock) {
   if (gTerminal.ttyFd >= 0) throw std::logic_error("a terminal console is already open");
   if (::isatty(0) && ::isatty(1)) {
     ttyFd_ = 0;
@@ -68,6 +87,10 @@ TerminalConsole::TerminalConsole() : writer_(ColorDepth::kSixteen) {
     throw std::runtime_error(Translate("no terminal: its modes cannot be read"));
   }
   caps_ = ReadTerminalCapabilities(outFd_);
+  if (!caps_.cursorAddress) {
+    if (ownFd_) ::close(ttyFd_);
+    throw std::runtime_error("TERM=" + ShownTerm() + ": " + Translate("this terminal cannot move the cursor"));
+  }
   caps_.frame.newlineReturns = (found.c_oflag & OPOST) && (found.c_oflag & ONLCR);
   monochrome_ = caps_.colors < 8 || IsSet("NO_COLOR");
   const char* colorTerm = std::getenv("COLORTERM");
@@ -90,18 +113,49 @@ TerminalConsole::TerminalConsole() : writer_(ColorDepth::kSixteen) {
   gTerminal.rawActive = 0;
   gTerminal.screenActive = 0;
   std::string enter = caps_.enterScreen + caps_.hideCursor;
-  enter += kKittyPush;
+  enter += kKittyQuery;
+  if (writer_.Charset().UsesLineDrawing()) enter += caps_.lineDrawing.enable;
+  SetSequence(gTerminal.enterScreen, gTerminal.enterLength, enter);
+  SetSequence(gTerminal.leaveScreen, gTerminal.leaveLength, LeaveSequence(false));
+  ReadSize();
+}
+
+std::string TerminalConsole::LeaveSequence(bool kittyPushed) const {
   std::string leave = "\x1b[0m";
-  if (writer_.Charset().UsesLineDrawing()) {
-    enter += caps_.lineDrawing.enable;
-    leave += writer_.Charset().LeaveLineDrawing();  // the shell must not go on in line drawing
-  }
-  leave += kKittyPop;
+  // The shell must not go on in line drawing.
+  if (writer_.Charset().UsesLineDrawing()) leave += writer_.Charset().LeaveLineDrawing();
+  if (kittyPushed) leave += kKittyPop;
   leave += caps_.showCursor;
   leave += caps_.leaveScreen.empty() ? std::string("\x1b[H\x1b[2J") : caps_.leaveScreen;
-  SetSequence(gTerminal.enterScreen, gTerminal.enterLength, enter);
-  SetSequence(gTerminal.leaveScreen, gTerminal.leaveLength, leave);
-  ReadSize();
+  return leave;
+}
+
+void TerminalConsole::TakeAnswers() {
+  KeyDecoder::Replies replies = decoder_.TakeReplies();
+  if (replies.deviceAttributes) answersDue_ = false;
+  if (!replies.kitty || !gTerminal.screenActive) return;
+  // No signal may give the terminal back between the push and the pop it needs.
+  sigset_t all, before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &before);
+  Send(kKittyPush);
+  SetSequence(gTerminal.leaveScreen, gTerminal.leaveLength, LeaveSequence(true));
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+void TerminalConsole::AwaitAnswers() {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWaitMs);
+  while (answersDue_) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd p{ttyFd_, POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return;
+    char buffer[256];
+    ssize_t got = ::read(ttyFd_, buffer, sizeof buffer);
+    if (got <= 0) return;
+    // Keys typed meanwhile are dropped with them: the program is ending.
+    decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(got)), KeyDecoder::Clock::now());
+    TakeAnswers();
+  }
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -112,6 +166,7 @@ TerminalConsole::~TerminalConsole() {
 }
 
 void TerminalConsole::Restore() {
+  if (!restored_ && gTerminal.screenActive && gTerminal.rawActive) AwaitAnswers();
   restored_ = true;
   gTerminal.wantScreen = 0;
   gTerminal.wantRaw = 0;
@@ -135,6 +190,7 @@ void TerminalConsole::TakeOver() {
   gTerminal.wantRaw = 1;
   EnterRawInput();
   gTerminal.wantScreen = 1;
+  answersDue_ = !gTerminal.screenActive;
   EnterScreen();
   writer_.Invalidate();
   if (cursorVisible_) Send(caps_.showCursor);
@@ -166,7 +222,7 @@ void TerminalConsole::Present() {
   }
   std::string frame = writer_.Frame(ShownPage(), rows_, columns_);
   if (!frame.empty()) Send(frame);
-  lastPresent_ = std::chrono::steady_clock::now();
+  presentTimer_.Restart();
 }
 
 TextPage TerminalConsole::ShownPage() {
@@ -215,6 +271,7 @@ void TerminalConsole::Receive(int timeoutMs) {
       keys = decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(got)),
                            KeyDecoder::Clock::now());
       if (decoder_.TakeRejected() > 0) Beep();  // typed, but no character of the code page
+      TakeAnswers();
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
       // The terminal is gone: no key will ever come. That is a hangup, whether
       // its signal comes, comes later or goes to another process only.
@@ -242,6 +299,7 @@ int TerminalConsole::ReadChar() {
   int c = keys_.front();
   keys_.pop_front();
   if (foldNotice_ == FoldNotice::kShown) foldNotice_ = FoldNotice::kDone;  // seen: gone with the next frame
+  presentTimer_.Restart();  // the work this key starts has its first 50 ms before a frame
   return c;
 }
 
@@ -249,7 +307,7 @@ bool TerminalConsole::CharWaiting() {
   gTerminal.wantRaw = 1;
   EnterRawInput();
   // Output that goes on between polls (a list) is shown at most every 50 ms.
-  if (std::chrono::steady_clock::now() - lastPresent_ >= std::chrono::milliseconds(50)) Present();
+  if (presentTimer_.Due()) Present();
   if (keys_.empty()) Receive(0);
   return !keys_.empty();
 }

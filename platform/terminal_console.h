@@ -12,13 +12,13 @@
 // or by a picture. Only one TerminalConsole exists at a time.
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/console.h"
 #include "platform/key_decoder.h"
+#include "platform/present_timer.h"
 #include "platform/terminal_charset.h"
 #include "platform/terminal_capabilities.h"
 #include "platform/terminal_writer.h"
@@ -33,7 +33,8 @@ inline constexpr const char* kFoldedMessage =
 
 class TerminalConsole : public Console {
  public:
-  TerminalConsole();
+  // presentClock paces the frames of output between key polls (tests step it).
+  explicit TerminalConsole(PresentTimer::Now presentClock = &PresentTimer::Clock::now);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -58,6 +59,13 @@ class TerminalConsole : public Console {
 
  private:
   void TakeOver();
+  // The bytes that give the screen back; with the kitty keyboard mode's pop
+  // once it was pushed.
+  std::string LeaveSequence(bool kittyPushed) const;
+  // Acts on the terminal's answers to the set-up's queries.
+  void TakeAnswers();
+  // Reads the answers still due, for a short while at most.
+  void AwaitAnswers();
   // Handles what the signal handlers noted: a new size, a stop and continue.
   void CatchUp();
   void ReadSize();
@@ -87,9 +95,10 @@ class TerminalConsole : public Console {
   bool cursorVisible_ = false;
   bool restored_ = false;
   bool pictureShown_ = false;
+  bool answersDue_ = false;  // the set-up's queries are not all answered yet
   enum class FoldNotice { kNotYet, kShown, kDone };
   FoldNotice foldNotice_ = FoldNotice::kNotYet;
-  std::chrono::steady_clock::time_point lastPresent_{};
+  PresentTimer presentTimer_;
   std::vector<std::uint8_t> picturePixels_;
   std::vector<std::uint8_t> picturePalette_;
 };

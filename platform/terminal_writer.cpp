@@ -103,8 +103,11 @@ void TerminalWriter::SetPen(std::string& out, Terminal& t, std::int16_t pen) con
   if (pen == t.pen) return;
   std::string sgr = "\x1b[";
   if (depth_ == ColorDepth::kMonochrome) {
-    static constexpr const char* kLooks[] = {"0", "0;1", "0;7"};
-    sgr += kLooks[pen];
+    // From the normal look (nothing set) a look only adds its attribute;
+    // from any other the reset comes first. The reset alone needs no 0.
+    static constexpr const char* kLooks[] = {"", "0;1", "0;7"};
+    static constexpr const char* kFromNormal[] = {"", "1", "7"};
+    sgr += (t.pen == kNormal ? kFromNormal : kLooks)[pen];
   } else {
     int fg = pen & 15, bg = (pen >> 4) & 15;
     bool known = t.pen != kUnknown;

@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"alt p", "\x1b[112;3u", Ext(25)}, Case{"shift tab", "\x1b[9;2u", Ext(15)},
                       Case{"keypad zero", "\x1b[57399u", "0"}, Case{"keypad up", "\x1b[57419u", Ext(72)},
                       Case{"with event type", "\x1b[97:97;5:1u", "\x01"},
-                      Case{"modifyOtherKeys ctrl y", "\x1b[27;5;121~", "\x19"}),
+                      Case{"modifyOtherKeys ctrl y", "\x1b[27;5;121~", "\x19"},
+                      // No lone 0, which would take the next key as its scan code.
+                      Case{"ctrl at", "\x1b[64;5u", ""}, Case{"modifyOtherKeys ctrl at", "\x1b[27;5;64~", ""}),
     testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,11 +228,29 @@ TEST(KeyDecoder, EscDelayFollowsTheEnvironmentValue) {
   EXPECT_EQ(instant.Expire(t0), "\x1b");
 }
 
+// The answers come in one read or split over two, typed keys around them.
+TEST(KeyDecoder, AnswersToTheQueriesAreNotedOnceAndGiveNoKey) {
+  for (std::string_view between : {"", "x"}) {
+    KeyDecoder d;
+    EXPECT_EQ(d.Feed("a\x1b[?1u", t0), "a");
+    EXPECT_EQ(d.Feed(std::string(between) + "\x1b[?62;", t0 + 1ms), between);
+    KeyDecoder::Replies first = d.TakeReplies();
+    EXPECT_TRUE(first.kitty);
+    EXPECT_FALSE(first.deviceAttributes);
+    EXPECT_EQ(d.Feed("22cb", t0 + 2ms), "b");
+    KeyDecoder::Replies second = d.TakeReplies();
+    EXPECT_FALSE(second.kitty);
+    EXPECT_TRUE(second.deviceAttributes);
+    KeyDecoder::Replies none = d.TakeReplies();
+    EXPECT_FALSE(none.kitty || none.deviceAttributes);
+  }
+  KeyDecoder plain;
+  plain.Feed("\x1b[?1;2c", t0);
+  EXPECT_FALSE(plain.TakeReplies().kitty);  // a terminal without the protocol answers only this
+}
+
 TEST(KeyDecoder, KittyProtocolReportsEscAtOnce) {
   KeyDecoder d;
-  EXPECT_FALSE(d.KittyActive());
-  EXPECT_EQ(d.Feed("\x1b[?1u", t0), "");
-  EXPECT_TRUE(d.KittyActive());
   EXPECT_EQ(d.Feed("\x1b[27u", t0), "\x1b");
   EXPECT_FALSE(d.Deadline());
 }

@@ -131,7 +131,8 @@ std::string VirtualScreen::TakeReplies() {
   return s;
 }
 
-PtyScreen::PtyScreen(const PtyOptions& options) : screen_(options.rows, options.columns, options.latin1) {
+PtyScreen::PtyScreen(const PtyOptions& options)
+    : screen_(options.rows, options.columns, options.latin1), kittyKeyboard_(options.kittyKeyboard) {
   if (options.argv.empty()) throw std::runtime_error("no program to start");
   // Everything the child needs is built before the fork.
   std::vector<std::string> env;
@@ -204,9 +205,14 @@ bool PtyScreen::ReadOnce(int waitMs) {
   ssize_t n = read(master_, buffer, sizeof buffer);
   if (n > 0) {
     std::string_view bytes(buffer, static_cast<std::size_t>(n));
+    constexpr std::string_view kKittyQuery = "\x1b[?u";
+    std::size_t from = output_.size() < kKittyQuery.size() ? 0 : output_.size() - kKittyQuery.size() + 1;
     output_.append(bytes);
     screen_.Feed(bytes);
-    std::string replies = screen_.TakeReplies();
+    std::string replies;
+    for (std::size_t at = from; kittyKeyboard_ && (at = output_.find(kKittyQuery, at)) != std::string::npos; ++at)
+      replies += "\x1b[?0u";  // no flags pushed yet
+    replies += screen_.TakeReplies();
     if (!replies.empty()) Send(replies);
     return true;
   }

@@ -89,6 +89,9 @@ struct PtyOptions {
   bool latin1 = false;  // the emulated terminal speaks Latin-1 instead of UTF-8
   // A file-size limit in bytes (RLIMIT_FSIZE) for the program only; 0: none.
   long fileSizeLimit = 0;
+  // The emulated terminal answers the kitty keyboard protocol's query
+  // (CSI ? u) as kitty does; libvterm itself does not know the protocol.
+  bool kittyKeyboard = false;
 };
 
 class PtyScreen {
@@ -144,6 +147,7 @@ class PtyScreen {
   bool closed_ = false;
   VirtualScreen screen_;
   std::string output_;
+  bool kittyKeyboard_ = false;
 };
 
 }  // namespace vt_test

@@ -39,16 +39,23 @@ testing::AssertionResult ShowsKey(PtyScreen& pty, const std::string& key) {
   });
 }
 
+constexpr std::string_view kKittyPush = "\x1b[>1u", kKittyPop = "\x1b[<u";
+
 // The terminal as a shell wants it back: main screen, cursor shown, keyboard
-// protocol popped after it was pushed, colours reset, line modes on.
+// protocol popped after it was pushed (before the alternate screen is left,
+// whose stack it was), colours reset, line modes on.
 void ExpectRestored(const PtyScreen& pty) {
   EXPECT_FALSE(pty.Screen().AltScreen());
   EXPECT_TRUE(pty.Screen().CursorVisible());
   const std::string& out = pty.Output();
-  std::size_t push = out.rfind("\x1b[>1u"), pop = out.rfind("\x1b[<u");
-  ASSERT_NE(push, std::string::npos);
-  ASSERT_NE(pop, std::string::npos);
-  EXPECT_GT(pop, push);
+  std::size_t push = out.rfind(kKittyPush), pop = out.rfind(kKittyPop);
+  if (push == std::string::npos) {
+    EXPECT_EQ(pop, std::string::npos);
+  } else {
+    ASSERT_NE(pop, std::string::npos);
+    EXPECT_GT(pop, push);
+    EXPECT_LT(pop, out.rfind("\x1b[?1049l"));
+  }
   EXPECT_NE(out.find("\x1b[0m", out.rfind("\x1b[?1049h")), std::string::npos);
   termios modes = pty.Modes();
   EXPECT_TRUE(modes.c_lflag & ICANON);
@@ -123,6 +130,39 @@ TEST(TerminalConsoleEndToEnd, SignalsThatEndTheProgramRestoreFirst) {
     pty.Signal(sig);
     EXPECT_EQ(pty.WaitExit(), 128 + sig) << strsignal(sig);
     ExpectRestored(pty);
+  }
+}
+
+// The keyboard mode is pushed only for a terminal that answered its query;
+// the answers (the kitty flags, the device attributes every terminal sends)
+// are no keys. With the mode ESC comes at once as CSI 27 u.
+TEST(TerminalConsoleEndToEnd, KittyKeyboardModeOnlyWhereTheTerminalAnswers) {
+  const struct {
+    bool kitty;
+    int signal;  // 0: ends by "q"
+  } cases[] = {{false, 0}, {true, 0}, {true, SIGTERM}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kitty " << c.kitty << ", signal " << c.signal);
+    testing_support::TempDir dir;
+    std::string log = dir.path() + "/keys.log";
+    PtyOptions options = Demo({"--log", log});
+    options.kittyKeyboard = c.kitty;
+    PtyScreen pty(options);
+    ASSERT_TRUE(Started(pty));
+    ASSERT_NE(pty.Output().find("\x1b[?u\x1b[c"), std::string::npos);
+    pty.Send(c.kitty ? "\x1b[27u" : "\x1b");
+    ASSERT_TRUE(ShowsKey(pty, "27")) << pty.Screen().Text();
+    std::size_t push = pty.Output().find(kKittyPush);
+    EXPECT_EQ(push != std::string::npos, c.kitty);
+    if (c.kitty) {
+      EXPECT_GT(push, pty.Output().find("\x1b[?u"));
+    }
+    if (c.signal != 0) pty.Signal(c.signal);
+    else pty.Send("q");
+    EXPECT_EQ(pty.WaitExit(), c.signal != 0 ? 128 + c.signal : 0);
+    ExpectRestored(pty);
+    EXPECT_EQ(pty.Output().find(kKittyPop) != std::string::npos, c.kitty);
+    EXPECT_EQ(testing_support::ReadFile(log), c.signal != 0 ? "27\n" : "27\n113\n");
   }
 }
 
@@ -235,43 +275,47 @@ TEST(TerminalConsoleEndToEnd, PictureInHalfBlocksThenTheTextPageAgain) {
   PtyScreen pty(Demo({}, {"COLORTERM=truecolor"}));
   ASSERT_TRUE(Started(pty));
   pty.Send("p");
-  ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.CellText(24, 79) == "▀"; }));
+  // The picture ends with its last half block and a colour reset.
+  ASSERT_TRUE(pty.WaitUntil([&](const VirtualScreen&) { return pty.Output().ends_with("▀\x1b[0m"); }));
+  EXPECT_EQ(pty.Screen().CellText(24, 79), "▀");
   EXPECT_EQ(pty.Screen().Foreground(10, 10).red, 255);
   EXPECT_EQ(pty.Screen().Background(10, 10).red, 255);
-  pty.Pump(std::chrono::milliseconds(100));
   std::size_t shown = pty.Output().size();
   pty.Send(" ");
-  // Ending the picture draws nothing: the next frame paints the page in one go.
-  pty.Pump(std::chrono::milliseconds(150));
-  EXPECT_EQ(pty.Output().size(), shown);
   ASSERT_TRUE(Started(pty));
-  EXPECT_EQ(pty.Output().find("\x1b[2J", shown), pty.Output().rfind("\x1b[2J"));
+  // Ending the picture draws nothing itself: what follows is one frame that
+  // paints the page in one go, from its colour reset and its one clear on.
+  std::string after = pty.Output().substr(shown);
+  EXPECT_TRUE(after.starts_with("\x1b[0m")) << after.substr(0, 40);
+  EXPECT_EQ(after.find("\x1b[2J"), after.rfind("\x1b[2J"));
+  EXPECT_NE(after.find("\x1b[2J"), std::string::npos);
   EXPECT_TRUE(testing_support::RowStartsWith(pty.Screen().Row(24), "Unterste Zeile", pty.Screen().Text()));
   EXPECT_EQ(pty.Screen().Background(12, 40).index, 2);
   pty.Send("q");
   EXPECT_EQ(pty.WaitExit(), 0);
 }
 
-// Key polls between output show the screen, but at most every 50 ms: 100
-// polls over a tenth of a second or so send a frame per 50 ms, not 100.
+// Key polls between output show the screen at most every 50 ms, counted from
+// the key that started the output: the demo's frame clock moves 10 ms per
+// poll, so of 100 polls every fifth one sends a frame, from the fifth on, and
+// the key wait after the loop sends the last. The second that passes at "w"
+// before the key (typed ahead, as a user's reading time) must not make the
+// first poll send a frame of output just begun.
 TEST(TerminalConsoleEndToEnd, KeyPollsPresentAtMostEvery50ms) {
   PtyScreen pty(Demo());
   ASSERT_TRUE(Started(pty));
   std::size_t before = pty.Output().size();
-  auto start = std::chrono::steady_clock::now();
-  pty.Send("l");
+  pty.Send("wl");
   ASSERT_TRUE(pty.WaitForText("Ende der Ausgabe"));
-  auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   EXPECT_EQ(pty.Screen().Row(8), std::string(80, '9'));
   std::string sent = pty.Output().substr(before);
-  int frames = 0;  // each frame redraws row 8 in its digit
+  std::string frames;  // the digit row 8 shows in each frame
   for (std::size_t at = 0; (at = sent.find_first_of("0123456789", at)) != std::string::npos;) {
     std::size_t end = sent.find_first_not_of(sent[at], at);
-    if ((end == std::string::npos ? sent.size() : end) - at >= 40) ++frames;
+    if ((end == std::string::npos ? sent.size() : end) - at >= 40) frames += sent[at];
     at = end == std::string::npos ? sent.size() : end;
   }
-  EXPECT_GE(frames, 2);  // the first poll, and the key wait after the loop
-  EXPECT_LE(frames, took.count() / 50 + 2) << took.count() << " ms";
+  EXPECT_EQ(frames, "5050505050505050505" "9");
   pty.Send("q");
   EXPECT_EQ(pty.WaitExit(), 0);
 }

@@ -3,12 +3,16 @@
 //   terminal_demo [--log FILE] [--before TEXT]
 // --before prints TEXT and waits for one key before anything is drawn.
 // Keys: q ends, X throws an exception nobody catches, S overflows the stack,
-// c shows the cursor, p shows a red picture until the next key.
+// c shows the cursor, p shows a red picture until the next key, l writes a
+// row 100 times over with a key poll after each.
+// The console's frame clock is the demo's own: it stands still except for
+// 10 ms after each poll of "l" and a second at the key "w" (a user reading
+// the screen), so which polls send a frame does not depend on the machine's
+// speed.
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -51,6 +55,9 @@ int Deep(int n) {
   return Deep(n + 1) + frame[0];
 }
 
+std::chrono::steady_clock::time_point gSteppedNow = std::chrono::steady_clock::time_point() + std::chrono::hours(1);
+std::chrono::steady_clock::time_point SteppedNow() { return gSteppedNow; }
+
 std::string KeyText(int first, int second) {
   return first == 0 ? "0 " + std::to_string(second) : std::to_string(first);
 }
@@ -63,7 +70,7 @@ int Run(int argc, char** argv) {
     if (option == "--before") before = argv[i + 1];
   }
   platform::InstallTerminalSignalHandlers();
-  platform::TerminalConsole console;
+  platform::TerminalConsole console(&SteppedNow);
   platform::SetCurrent(&console);
   if (!before.empty()) {
     console.WriteOutput(platform::Utf8ToCp437(before) + "\r\n");
@@ -87,9 +94,6 @@ int Run(int argc, char** argv) {
     if (!logPath.empty()) std::ofstream(logPath, std::ios::app) << KeyText(first, second) << '\n';
     if (picture) {
       console.EndPicture();
-      // A pause before the next frame, in which ending the picture must not
-      // have drawn anything itself.
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       picture = false;
       continue;
     }
@@ -97,13 +101,14 @@ int Run(int argc, char** argv) {
     if (first == 'X') throw std::runtime_error("a fault nobody catches");
     if (first == 'S') count += Deep(0);
     if (first == 'c') console.SetCursorShape(6, 7);
+    if (first == 'w') gSteppedNow += std::chrono::seconds(1);
     if (first == 'l') {
       // Output that goes on for a while with key polls between, as a list's:
       // row 8 all in one digit, 100 times over.
       for (int i = 0; i < 100; ++i) {
         Put(console, 8, 0, std::string(platform::kColumns, static_cast<char>('0' + i % 10)), 0x1F);
         console.CharWaiting();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        gSteppedNow += std::chrono::milliseconds(10);
       }
       Put(console, 9, 0, "Ende der Ausgabe", 0x1F);
     }

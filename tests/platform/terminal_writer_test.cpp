@@ -119,6 +119,15 @@ TEST(TerminalWriter, FrameSizesStayWithinTheirBudget) {
   EXPECT_LE(one.size(), 20u) << one;
   Set(page, 12, 42, 'Y', 0x4E);  // close to the cursor, same colour
   EXPECT_LE(writer.Frame(page, kRows, kColumns).size(), 6u);
+  // Monochrome: from the normal look a bright character adds bold only, and
+  // the way back is the reset alone.
+  TextPage plain = Filled(' ', 0x07);
+  TerminalWriter mono(ColorDepth::kMonochrome, CapabilitiesOf("xterm"));
+  mono.Frame(plain, kRows, kColumns);
+  Set(plain, 12, 40, 'X', 0x0F);
+  Set(plain, 12, 41, 'y', 0x07);
+  std::string look = mono.Frame(plain, kRows, kColumns);
+  EXPECT_LE(look.size(), 18u) << look;  // the move, ESC [ 1 m, X, ESC [ m, y
 }
 
 TEST(TerminalWriter, InvalidateRepaintsEverything) {
@@ -335,6 +344,20 @@ TEST(TerminalCapabilities, FrameCapabilitiesComeFromTheEntry) {
     EXPECT_EQ(f.backspace, c.backspace) << c.term;
     EXPECT_FALSE(f.newlineReturns) << c.term;
   }
+}
+
+TEST(TerminalCapabilities, CursorAddressingComesFromTheEntry) {
+  const struct {
+    const char* term;
+    bool cup;
+  } cases[] = {
+      {"xterm-256color", true}, {"vt100", true}, {"linux", true},
+      {"dumb", false},
+      {"no-such-terminal", true},  // no entry: the ANSI basics are assumed
+      {"", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::ReadTerminalCapabilities(-1, c.term).cursorAddress, c.cup) << c.term;
 }
 
 // Pages that move and blank out the way the viewer, the lists and dialogs do.

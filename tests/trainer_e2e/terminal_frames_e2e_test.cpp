@@ -40,31 +40,26 @@ class TerminalFrames : public testing::TestWithParam<std::string> {
     return PtyScreen({.argv = args, .env = {"TERM=" + GetParam()}, .workingDir = dir.path()});
   }
 
-  // Reads until the program has sent nothing for a while.
-  static void Settle(PtyScreen& pty) {
-    for (std::size_t seen = pty.Output().size();;) {
-      pty.Pump(150ms);
-      if (pty.Output().size() == seen) return;
-      seen = pty.Output().size();
-    }
-  }
-
-  // The terminal shows what the program's cell buffer holds at its key wait.
+  // The terminal comes to show what the program's cell buffer holds at its
+  // key wait: the hardcopy (Alt+F9) is taken when the program reads the key,
+  // after the keys before it, and the frame of the same buffer follows.
   void ExpectShowsTheCellBuffer(PtyScreen& pty, const std::string& step) {
     SCOPED_TRACE(step);
-    Settle(pty);
     pty.Send(kAltF9);
     std::filesystem::path file = std::filesystem::path(dir.path()) / ("HC" + std::to_string(++hardcopies) + ".C80");
     ASSERT_TRUE(pty.WaitUntil([&](const vt_test::VirtualScreen&) {
       std::error_code error;
       return std::filesystem::file_size(file, error) == platform::kCells * 2u;
     })) << file;
-    Settle(pty);  // what was written before the hardcopy, read to the end
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     platform::TextPage page;
     std::copy(bytes.begin(), bytes.end(), page.begin());
-    vt_test::ExpectShows(pty.Screen(), page, platform::kRows, platform::kColumns, DepthOf(GetParam()));
+    const platform::ColorDepth depth = DepthOf(GetParam());
+    pty.WaitUntil([&](const vt_test::VirtualScreen& s) {
+      return vt_test::FirstDifference(s, page, platform::kRows, platform::kColumns, depth).empty();
+    });
+    vt_test::ExpectShows(pty.Screen(), page, platform::kRows, platform::kColumns, depth);
     if (HasFailure()) ADD_FAILURE() << pty.Screen().Text();
   }
 
@@ -86,16 +81,26 @@ TEST_P(TerminalFrames, MenuAndManualShowTheCellBufferAfterEachStep) {
   ExpectShowsTheCellBuffer(pty, "main menu");
   pty.Send("6");
   ASSERT_TRUE(pty.WaitForText("Bedienungsanleitung")) << pty.Screen().Text();
+  // A lone ESC must be taken as the key before Alt+F9 follows, or the two
+  // would make one key with Alt: its step waits for the screen it leads to.
   const struct {
     const char* name;
     const char* keys;
+    const char* shows;
   } steps[] = {
-      {"manual", ""},           {"one line down", "\x1b[B"}, {"three lines down", "\x1b[B\x1b[B\x1b[B"},
-      {"page down", "\x1b[6~"}, {"one line up", "\x1b[A"},   {"page up", "\x1b[5~"},
-      {"end", "\x1b[F"},        {"home", "\x1b[H"},          {"back in the menu", "\x1b"},
+      {"manual", "", ""},
+      {"one line down", "\x1b[B", ""},
+      {"three lines down", "\x1b[B\x1b[B\x1b[B", ""},
+      {"page down", "\x1b[6~", ""},
+      {"one line up", "\x1b[A", ""},
+      {"page up", "\x1b[5~", ""},
+      {"end", "\x1b[F", ""},
+      {"home", "\x1b[H", ""},
+      {"back in the menu", "\x1b", "<0> Programm beenden"},
   };
   for (const auto& step : steps) {
     pty.Send(step.keys);
+    ASSERT_TRUE(pty.WaitForText(step.shows)) << pty.Screen().Text();
     ExpectShowsTheCellBuffer(pty, step.name);
     if (HasFatalFailure()) return;
   }
@@ -110,6 +115,15 @@ INSTANTIATE_TEST_SUITE_P(Terminals, TerminalFrames,
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+// A terminal that cannot place its cursor gets one line that says so, and
+// not a byte of a screen.
+TEST(DumbTerminal, IsRefusedWithOneLineBeforeTheScreenIsTaken) {
+  testing_support::TempDir dir;
+  PtyScreen pty({.argv = {VT_TRAINER}, .env = {"TERM=dumb"}, .workingDir = dir.path()});
+  EXPECT_EQ(pty.WaitExit(), 1);
+  EXPECT_EQ(pty.Output(), "vokabeltrainer: TERM=dumb: this terminal cannot move the cursor\r\n");
+}
 
 // Loading sends the load window to the terminal on its own, before the
 // entries load and the menu comes back.
