@@ -69,12 +69,15 @@ class FileSafetyE2E : public ::testing::Test {
     pty.Send("J");
   }
   // The trainer as the user nobody, started in workingDir, with the lesson
-  // named. Only root can run it so; the test then skips.
+  // named. Only root can run it so; the test then skips. A copy of the
+  // program in the test's folder, so that it does not matter whether nobody
+  // may enter the folder of the build.
   static constexpr const char* kSetpriv = "/usr/bin/setpriv";
   static constexpr uid_t kNobody = 65534;  // nobody and nogroup on Debian
+  std::string TrainerForNobody() { return dir.path() + "/vokabeltrainer"; }
   PtyScreen StartAsNobody(const std::string& workingDir, const std::string& lesson) {
     const std::string id = std::to_string(kNobody);
-    return PtyScreen({.argv = {kSetpriv, "--reuid=" + id, "--regid=" + id, "--clear-groups", VT_TRAINER, lesson},
+    return PtyScreen({.argv = {kSetpriv, "--reuid=" + id, "--regid=" + id, "--clear-groups", TrainerForNobody(), lesson},
                       .env = {"TERM=xterm", "HOME=" + workingDir, "XDG_STATE_HOME"},
                       .workingDir = workingDir});
   }
@@ -153,12 +156,14 @@ TEST_F(FileSafetyE2E, ALessonFromAFolderTheUserMayNotWriteIsSavedInTheStartFolde
   if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run the trainer as the user nobody";
   if (::access(kSetpriv, X_OK) != 0) GTEST_SKIP() << "needs " << kSetpriv << " (util-linux)";
   ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);  // nobody may look into the test's folder
+  std::filesystem::copy_file(VT_TRAINER, TrainerForNobody());
+  ASSERT_EQ(::chmod(TrainerForNobody().c_str(), 0755), 0);
   const std::string id = std::to_string(kNobody);
   const std::string reach = std::string(kSetpriv) + " --reuid=" + id + " --regid=" + id +
-                            " --clear-groups test -x '" + VT_TRAINER + "' -a -x '" + dir.path() + "'";
+                            " --clear-groups test -x '" + TrainerForNobody() + "'";
   ASSERT_EQ(std::system(reach.c_str()), 0)
-      << "the user nobody cannot run " << VT_TRAINER << " in " << dir.path()
-      << ": every folder on the way must be open to others (o+x)";
+      << "the user nobody cannot run " << TrainerForNobody()
+      << ": every folder on the way to the test's folder must be open to others (o+x)";
   struct Case {
     const char* what;
     bool startFolderWritable;
