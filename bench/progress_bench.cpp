@@ -56,7 +56,8 @@ const FullLesson& Lesson() {
 void BM_HistoryPage(benchmark::State& state) {
   const LearningHistoryView view = Lesson().View();
   for (auto _ : state) {
-    const history::PageFigures figures = history::ComputePageFigures(view.pairs, view.history, view.days, view.now);
+    const history::PageFigures figures = history::ComputePageFigures(view.pairs, view.history, view.days,
+                                                                     view.now);
     benchmark::DoNotOptimize(HistoryPageCells(view, figures));
   }
 }

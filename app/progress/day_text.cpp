@@ -17,7 +17,8 @@ std::string TwoDigits(unsigned value) {
 
 std::string DayMonthText(history::Day day) {
   const std::chrono::year_month_day date{SysDays(day)};
-  return TwoDigits(static_cast<unsigned>(date.day())) + "." + TwoDigits(static_cast<unsigned>(date.month())) + ".";
+  return TwoDigits(static_cast<unsigned>(date.day())) + "." + TwoDigits(static_cast<unsigned>(date.month())) +
+         ".";
 }
 
 std::string WeekdayText(history::Day day) {

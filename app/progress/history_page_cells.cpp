@@ -46,11 +46,13 @@ void AddChart(std::vector<PageCell>& cells, const std::vector<history::DayAnswer
         (labelled ? RightAligned(level * perCell, kAxisCol) : std::string(kAxisCol, ' ')) +
             (labelled ? kTee : kVertical));
   }
-  std::string axis = RightAligned(0, kAxisCol) + kCorner + std::string(static_cast<std::size_t>(lastCol - kAxisCol), kHorizontal);
+  std::string axis = RightAligned(0, kAxisCol) + kCorner +
+                     std::string(static_cast<std::size_t>(lastCol - kAxisCol), kHorizontal);
   std::string marks(static_cast<std::size_t>(lastCol + 1), ' ');
   for (int d = 0; d + 7 <= history::kPageDays; d += 7) {
     axis[static_cast<std::size_t>(BarCol(d))] = kTick;
-    marks.replace(static_cast<std::size_t>(BarCol(d)), 6, DayMonthText(days[static_cast<std::size_t>(d)].day));
+    marks.replace(static_cast<std::size_t>(BarCol(d)), 6,
+                  DayMonthText(days[static_cast<std::size_t>(d)].day));
   }
   axis[static_cast<std::size_t>(lastCol)] = kTick;
   marks.replace(static_cast<std::size_t>(lastCol - 4), 5, "heute");
@@ -67,7 +69,8 @@ void AddChart(std::vector<PageCell>& cells, const std::vector<history::DayAnswer
     }
     any = any || bar.right + bar.missed > 0;
   }
-  if (!any) Add(cells, kAxisRow - kChartRows / 2 - 1, kFirstBarCol + 2, kHistoryTextColor, "Noch keine Antworten.");
+  if (!any)
+    Add(cells, kAxisRow - kChartRows / 2 - 1, kFirstBarCol + 2, kHistoryTextColor, "Noch keine Antworten.");
 }
 
 void AddDue(std::vector<PageCell>& cells, const history::DueForecast& due, history::Day today) {
@@ -120,7 +123,8 @@ std::vector<PageCell> HistoryPageCells(const LearningHistoryView& view, const hi
   std::vector<PageCell> cells;
   Add(cells, kHeadRow, 0, kHistoryHeadColor,
       LineWithName("DATEI: ", view.lessonName,
-                   "       VOKABELN: " + RightAligned(static_cast<int>(view.pairs.size()), 4), platform::kColumns));
+                   "       VOKABELN: " + RightAligned(static_cast<int>(view.pairs.size()), 4),
+                   platform::kColumns));
   AddChart(cells, figures.lastDays);
   AddDue(cells, figures.due, view.days.DayOf(view.now));
   Add(cells, kInARowRow, 0, kHistoryTextColor,

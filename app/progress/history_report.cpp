@@ -49,13 +49,14 @@ double YOf(int value, int top) { return kTop + kPlotHeight - static_cast<double>
 void ChartFrame(Lines& out, const std::string& title, int top, history::Day first, history::Day last) {
   out("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kWidth) + "\" height=\"" +
       std::to_string(kHeight) + "\" font-family=\"sans-serif\" font-size=\"12\">");
-  out("<text x=\"" + std::to_string(kLeft) + "\" y=\"18\" font-size=\"14\" font-weight=\"bold\">" + title + "</text>");
+  out("<text x=\"" + std::to_string(kLeft) + "\" y=\"18\" font-size=\"14\" font-weight=\"bold\">" + title +
+      "</text>");
   std::vector<int> marks{0, top};
   if (top >= 2) marks.insert(marks.begin() + 1, top / 2);
   for (int value : marks) {
     const std::string y = Num(YOf(value, top));
-    out("<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + y + "\" x2=\"" + std::to_string(kLeft + kPlotWidth) +
-        "\" y2=\"" + y + "\" stroke=\"#c0c0c0\"/>");
+    out("<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + y + "\" x2=\"" +
+        std::to_string(kLeft + kPlotWidth) + "\" y2=\"" + y + "\" stroke=\"#c0c0c0\"/>");
     out("<text x=\"" + std::to_string(kLeft - 6) + "\" y=\"" + Num(YOf(value, top) + 4) +
         "\" text-anchor=\"end\">" + std::to_string(value) + "</text>");
   }
@@ -68,8 +69,8 @@ void ChartFrame(Lines& out, const std::string& title, int top, history::Day firs
 void Legend(Lines& out, int index, const std::string& color, const std::string& label) {
   const int x = kLeft + index * 110;
   const int y = kHeight - 12;
-  out("<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y - 10) + "\" width=\"12\" height=\"12\" fill=\"" +
-      color + "\"/>");
+  out("<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y - 10) +
+      "\" width=\"12\" height=\"12\" fill=\"" + color + "\"/>");
   out("<text x=\"" + std::to_string(x + 16) + "\" y=\"" + std::to_string(y) + "\">" + label + "</text>");
 }
 
@@ -106,26 +107,30 @@ void BoxesChart(Lines& out, const std::vector<history::BoxDay>& days, int direct
                 const std::string& title) {
   const int top = ScaleTop(std::max(pairs, 1));
   ChartFrame(out, title, top, days.front().day, days.back().day);
-  const double step = days.size() > 1 ? static_cast<double>(kPlotWidth) / static_cast<double>(days.size() - 1) : 0;
+  const double step = days.size() > 1 ? static_cast<double>(kPlotWidth) / static_cast<double>(days.size() - 1)
+                                      : 0;
   for (int box = 1; box <= 5; ++box) {
     std::string points;
     for (std::size_t i = 0; i < days.size(); ++i) {
-      const int count = days[i].pairs[static_cast<std::size_t>(direction - 1)][static_cast<std::size_t>(box - 1)];
+      const int count =
+          days[i].pairs[static_cast<std::size_t>(direction - 1)][static_cast<std::size_t>(box - 1)];
       if (!points.empty()) points += ' ';
       points += Num(kLeft + step * static_cast<double>(i)) + "," + Num(YOf(count, top));
     }
     if (days.size() == 1) points += " " + Num(kLeft + kPlotWidth) + "," + points.substr(points.find(',') + 1);
-    out(std::string("<polyline fill=\"none\" stroke-width=\"2\" stroke=\"") + kBoxStroke[box - 1] + "\" points=\"" +
-        points + "\"/>");
+    out(std::string("<polyline fill=\"none\" stroke-width=\"2\" stroke=\"") + kBoxStroke[box - 1] +
+        "\" points=\"" + points + "\"/>");
   }
-  for (int box = 1; box <= 5; ++box) Legend(out, box - 1, kBoxStroke[box - 1], "Kasten " + std::to_string(box));
+  for (int box = 1; box <= 5; ++box)
+    Legend(out, box - 1, kBoxStroke[box - 1], "Kasten " + std::to_string(box));
   out("</svg>");
 }
 
 std::string Cell(const std::string& html) { return "<td>" + html + "</td>"; }
 std::string HeadCell(const std::string& html) { return "<td bgcolor=\"#00FF00\">" + html + "</td>"; }
 
-void MissedTable(Lines& out, const LearningHistoryView& view, const std::vector<history::MissedPair>& missed) {
+void MissedTable(Lines& out, const LearningHistoryView& view,
+                 const std::vector<history::MissedPair>& missed) {
   out("<h2>Am h&auml;ufigsten falsch beantwortet</h2>");
   if (missed.empty()) {
     out("<p>Noch keine Vokabel falsch beantwortet.</p>");
@@ -161,7 +166,8 @@ void DueTable(Lines& out, const history::DueForecast& due, history::Day today) {
 std::string HistoryReportHtml(const LearningHistoryView& view) {
   const history::LessonHistory& h = view.history;
   const history::Day today = view.days.DayOf(view.now);
-  const history::Day first = h.events().empty() ? today : std::min(today, view.days.DayOf(h.events().front().time));
+  const history::Day first = h.events().empty() ? today
+                                                : std::min(today, view.days.DayOf(h.events().front().time));
   const std::vector<history::DayAnswers> perDay = history::AnswersPerDay(h, view.days, first, today);
   const int right = std::accumulate(perDay.begin(), perDay.end(), 0,
                                     [](int sum, const history::DayAnswers& d) { return sum + d.right; });
@@ -183,10 +189,10 @@ std::string HistoryReportHtml(const LearningHistoryView& view) {
   out("<hr>");
   out("<ul>");
   out("<li>Vokabeln: " + std::to_string(view.pairs.size()) + "</li>");
-  out("<li>Antworten: " + std::to_string(right + missed) + " (richtig " + std::to_string(right) + ", falsch " +
-      std::to_string(missed) + ")</li>");
-  out("<li>Lerntage: " + std::to_string(learnt) + ", in Folge: " +
-      std::to_string(history::DaysInARow(h, view.days, view.now)) + "</li>");
+  out("<li>Antworten: " + std::to_string(right + missed) + " (richtig " + std::to_string(right) +
+      ", falsch " + std::to_string(missed) + ")</li>");
+  out("<li>Lerntage: " + std::to_string(learnt) +
+      ", in Folge: " + std::to_string(history::DaysInARow(h, view.days, view.now)) + "</li>");
   out("</ul>");
   if (h.events().empty()) {
     out("<p>Noch keine Antworten.</p>");

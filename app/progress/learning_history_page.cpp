@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/history/history_figures.h"
+#include "app/lists/html_confirm.h"
 #include "app/progress/history_page_cells.h"
 #include "app/progress/history_report.h"
 #include "framework/core/display.h"
@@ -10,37 +11,20 @@
 #include "framework/core/text.h"
 #include "framework/core/windows.h"
 #include "framework/fileio/net_file.h"
-#include "framework/masks/mask.h"
-#include "platform/cp437.h"
 
 namespace {
 
 constexpr const char* kFileName = "VERLAUF.HTM";
 
 void DrawPage(const LearningHistoryView& view) {
-  const history::PageFigures figures = history::ComputePageFigures(view.pairs, view.history, view.days, view.now);
+  const history::PageFigures figures = history::ComputePageFigures(view.pairs, view.history, view.days,
+                                                                   view.now);
   TitleScreen(kHistoryTitleColor, kHistoryPageColor, "Vokabeltrainer 2.20 se Lernverlauf:");
   for (const PageCell& cell : HistoryPageCells(view, figures)) {
     SetColor(cell.color);
     WriteAt(cell.row, cell.col, cell.text);
   }
   SetColor(kHistoryPageColor);
-}
-
-bool ConfirmReport(bool fileExists) {
-  ClearScreen();
-  Mask& m = TheMask();
-  m.Open(0, 0, 0, "Lernverlauf (HTML):");
-  m.AddLine("");
-  m.AddLine(" Soll der Lernverlauf im HTML-Format ");
-  m.AddLine(" als Datei auf die Festplatte geschrieben ");
-  m.AddLine(" werden (J/N)? ");
-  m.AddLine("");
-  m.AddLine(fileExists ? " Die Datei wird überschrieben: VERLAUF.HTM "_cp
-                       : " Die Datei wird neu erzeugt: VERLAUF.HTM "_cp);
-  m.AddLine("");
-  m.Show();
-  return ChoiceKey("nNjJ") >= 3;  // 1, 2 "n"/"N", -1 ESC
 }
 
 }  // namespace
@@ -56,7 +40,7 @@ void ShowLearningHistoryPage(const LearningHistoryView& view) {
 }
 
 void WriteHistoryReport(const LearningHistoryView& view) {
-  if (!ConfirmReport(FileExists(kFileName))) return;
+  if (!ConfirmHtmlFile("Lernverlauf (HTML):", " Soll der Lernverlauf", kFileName)) return;
   const std::string html = HistoryReportHtml(view);
   NetFile f;
   OpenCreate(kFileName, f);

@@ -2,10 +2,17 @@
 
 #include "app/lesson.h"
 
-LearningHistoryView LessonHistoryView(const std::vector<history::PairId>& ids, const history::LessonHistory& history,
-                                      history::LocalDays days, history::Seconds now) {
-  LearningHistoryView view{gLesson.LessonName, gLesson.LanguageName1, gLesson.LanguageName2, {}, {}, history,
-                           std::move(days), now};
+LearningHistoryView LessonHistoryView(const std::vector<history::PairId>& ids,
+                                      const history::LessonHistory& history, history::LocalDays days,
+                                      history::Seconds now) {
+  LearningHistoryView view{gLesson.LessonName,
+                           gLesson.LanguageName1,
+                           gLesson.LanguageName2,
+                           {},
+                           {},
+                           history,
+                           std::move(days),
+                           now};
   view.pairs.reserve(static_cast<std::size_t>(gLesson.VocCount));
   view.meanings.reserve(static_cast<std::size_t>(gLesson.VocCount));
   for (int i = 1; i <= gLesson.VocCount; ++i) {

@@ -40,12 +40,13 @@ TEST(HistoryPageBars, StackMissedOnRightAndKeepEveryCountInView) {
     BarCells bar;
   };
   const Case cases[] = {
-      {0, 0, 1, {0, 0}},   {3, 0, 1, {3, 0}},  {0, 2, 1, {0, 2}},   {6, 2, 2, {3, 1}},
-      {1, 1, 1, {1, 1}},   {99, 1, 13, {7, 1}}, {1, 99, 13, {1, 7}}, {1, 0, 50, {1, 0}},
-      {1, 2, 50, {0, 1}},  {2, 1, 50, {1, 0}},  {16, 0, 2, {8, 0}},
+      {0, 0, 1, {0, 0}},  {3, 0, 1, {3, 0}},   {0, 2, 1, {0, 2}},   {6, 2, 2, {3, 1}},
+      {1, 1, 1, {1, 1}},  {99, 1, 13, {7, 1}}, {1, 99, 13, {1, 7}}, {1, 0, 50, {1, 0}},
+      {1, 2, 50, {0, 1}}, {2, 1, 50, {1, 0}},  {16, 0, 2, {8, 0}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(BarOf({0, c.right, c.missed}, c.perCell), c.bar) << c.right << " right, " << c.missed << " missed";
+    EXPECT_EQ(BarOf({0, c.right, c.missed}, c.perCell), c.bar)
+        << c.right << " right, " << c.missed << " missed";
   }
 }
 
@@ -55,7 +56,12 @@ TEST(HistoryPageBars, OneCellStandsForAWholeShareOfTheFullestDay) {
     int perCell;
   };
   const Case cases[] = {
-      {{}, 1}, {{{0, 0, 0}}, 1}, {{{0, 5, 3}}, 1}, {{{0, 5, 4}, {1, 1, 0}}, 2}, {{{0, 80, 0}}, 10}, {{{0, 0, 81}}, 11},
+      {{}, 1},
+      {{{0, 0, 0}}, 1},
+      {{{0, 5, 3}}, 1},
+      {{{0, 5, 4}, {1, 1, 0}}, 2},
+      {{{0, 80, 0}}, 10},
+      {{{0, 0, 81}}, 11},
   };
   for (const Case& c : cases) EXPECT_EQ(AnswersPerCell(c.days), c.perCell) << c.days.size();
 }
@@ -68,7 +74,8 @@ TEST(HistoryPageCells, LaysOutTheFigures) {
   const LearningHistoryView view = ViewOf(h);
   history::PageFigures f;
   const history::Day today = view.days.DayOf(Christmas());
-  for (int d = 0; d < history::kPageDays; ++d) f.lastDays.push_back({today - history::kPageDays + 1 + d, 0, 0});
+  for (int d = 0; d < history::kPageDays; ++d)
+    f.lastDays.push_back({today - history::kPageDays + 1 + d, 0, 0});
   f.lastDays[0] = {f.lastDays[0].day, 16, 0};
   f.lastDays[26] = {f.lastDays[26].day, 0, 1};
   f.lastDays[27] = {f.lastDays[27].day, 6, 2};
@@ -94,7 +101,8 @@ TEST(HistoryPageCells, LaysOutTheFigures) {
   // Day 1 is full from the bottom to the top; yesterday is one missed cell;
   // today is three right cells under one missed cell.
   for (int row = 5; row <= 12; ++row) EXPECT_EQ(rows[static_cast<std::size_t>(row)][6], '\xDB') << row;
-  for (int row = 5; row <= 12; ++row) EXPECT_EQ(rows[static_cast<std::size_t>(row)][58], row == 12 ? '\xB1' : ' ');
+  for (int row = 5; row <= 12; ++row)
+    EXPECT_EQ(rows[static_cast<std::size_t>(row)][58], row == 12 ? '\xB1' : ' ');
   std::string today_bar;
   for (int row = 5; row <= 12; ++row) today_bar += rows[static_cast<std::size_t>(row)][60];
   EXPECT_EQ(today_bar, "    \xB1\xDB\xDB\xDB");
@@ -102,11 +110,12 @@ TEST(HistoryPageCells, LaysOutTheFigures) {
   EXPECT_EQ(ColorAt(cells, 9, 60), kMissedBarColor);
   EXPECT_EQ(ColorAt(cells, 12, 58), kMissedBarColor);
   // No day between has a bar.
-  for (int row = 5; row <= 12; ++row) EXPECT_EQ(rows[static_cast<std::size_t>(row)].substr(8, 50), std::string(50, ' '));
+  for (int row = 5; row <= 12; ++row)
+    EXPECT_EQ(rows[static_cast<std::size_t>(row)].substr(8, 50), std::string(50, ' '));
 
-  const char* const due[] = {"heute          1", "morgen        12", "So 27.12.     23", "Mo 28.12.     34",
-                             "Di 29.12.     45", "Mi 30.12.     56", "Do 31.12.     67", "Fr 01.01.     78",
-                             "Sa 02.01.     89"};
+  const char* const due[] = {"heute          1", "morgen        12", "So 27.12.     23",
+                             "Mo 28.12.     34", "Di 29.12.     45", "Mi 30.12.     56",
+                             "Do 31.12.     67", "Fr 01.01.     78", "Sa 02.01.     89"};
   EXPECT_EQ(rows[4].substr(64), "F\x84llig:" + std::string(9, ' '));
   for (int d = 0; d < 9; ++d) EXPECT_EQ(rows[static_cast<std::size_t>(5 + d)].substr(64), due[d]) << d;
 
@@ -114,17 +123,20 @@ TEST(HistoryPageCells, LaysOutTheFigures) {
   EXPECT_EQ(rows[18].substr(0, 33), "Am h\x84ufigsten falsch beantwortet:");
   EXPECT_EQ(rows[19].substr(0, 35), "   2 von    3 falsch   Haus - house");
   EXPECT_EQ(rows[20].substr(0, 35), "   1 von    2 falsch   K\x94nig - king");
-  EXPECT_EQ(rows[24].substr(0, 20), "Bitte Taste dr\x81""cken!");
+  EXPECT_EQ(rows[24].substr(0, 20),
+            "Bitte Taste dr\x81"
+            "cken!");
   EXPECT_EQ(rows[24].substr(40, 32), "H: Bericht VERLAUF.HTM schreiben");
   // Rows a 24-row terminal may leave out.
-  for (int row : {1, 3, 15, 17, 21, 22, 23}) EXPECT_EQ(rows[static_cast<std::size_t>(row)], std::string(80, ' ')) << row;
+  for (int row : {1, 3, 15, 17, 21, 22, 23})
+    EXPECT_EQ(rows[static_cast<std::size_t>(row)], std::string(80, ' ')) << row;
 }
 
 TEST(HistoryPageCells, AnEmptyHistorySaysSoAndCountsTheNewPairsDue) {
   const history::LessonHistory h;
   const LearningHistoryView view = ViewOf(h);
-  const std::vector<std::string> rows =
-      Rows(HistoryPageCells(view, history::ComputePageFigures(view.pairs, h, view.days, view.now)));
+  const std::vector<std::string> rows = Rows(
+      HistoryPageCells(view, history::ComputePageFigures(view.pairs, h, view.days, view.now)));
   EXPECT_EQ(rows[8].substr(8, 21), "Noch keine Antworten.");
   EXPECT_EQ(rows[5].substr(0, 5), "   8\xB4");
   EXPECT_EQ(rows[5].substr(64), "heute          6");  // three new pairs in each direction
@@ -139,8 +151,8 @@ TEST(HistoryPageCells, AFullHistoryFromTheFiguresKeepsEveryTextOnItsRow) {
   LearningHistoryView view = ViewOf(h);
   view.meanings[0] = std::string(70, 'a') + "\\" + std::string(70, 'b');
   view.lessonName = std::string(60, 'N');
-  const std::vector<std::string> rows =
-      Rows(HistoryPageCells(view, history::ComputePageFigures(view.pairs, h, view.days, view.now)));
+  const std::vector<std::string> rows = Rows(
+      HistoryPageCells(view, history::ComputePageFigures(view.pairs, h, view.days, view.now)));
   EXPECT_EQ(rows[19], "   2 von    3 falsch   " + std::string(57, 'a'));  // cut at the edge
   EXPECT_EQ(rows[20].substr(0, 35), "   1 von    2 falsch   K\x94nig - king");
   EXPECT_EQ(rows[16].substr(0, 24), "Tage in Folge gelernt: 3");

@@ -14,9 +14,10 @@ TEST(HistoryPageOnATerminal, ShowsEveryTextAt24Rows) {
     vt_test::PtyScreen pty(options);
     ASSERT_TRUE(pty.WaitForText("Bitte Taste drücken!")) << mode;
     const std::string screen = pty.Screen().Text();
-    for (const char* text : {"Vokabeltrainer 2.20 se Lernverlauf:", "DATEI: ALLTAG", "Antworten der letzten 28 Tage:",
-                             "Fällig:", "morgen", "Tage in Folge gelernt: 3", "Am häufigsten falsch beantwortet:",
-                             "König - king", "H: Bericht VERLAUF.HTM schreiben", "█ richtig", "▒ falsch"})
+    for (const char* text : {"Vokabeltrainer 2.20 se Lernverlauf:", "DATEI: ALLTAG",
+                             "Antworten der letzten 28 Tage:", "Fällig:", "morgen",
+                             "Tage in Folge gelernt: 3", "Am häufigsten falsch beantwortet:", "König - king",
+                             "H: Bericht VERLAUF.HTM schreiben", "█ richtig", "▒ falsch"})
       EXPECT_NE(screen.find(text), std::string::npos) << mode << ": " << text << "\n" << screen;
     pty.Send("x");
     EXPECT_EQ(pty.WaitExit(), 0) << mode;

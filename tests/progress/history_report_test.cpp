@@ -23,7 +23,8 @@ const std::string kHead =
 const std::string kDueHead =
     "<h2>F&auml;llige Vokabeln</h2>\r\n"
     "<table border=\"1\" cellpadding=\"2\" cellspacing=\"0\">\r\n"
-    "<tr><td bgcolor=\"#00FF00\">heute</td><td bgcolor=\"#00FF00\">morgen</td><td bgcolor=\"#00FF00\">So 27.12.</td>"
+    "<tr><td bgcolor=\"#00FF00\">heute</td><td bgcolor=\"#00FF00\">morgen</td><td bgcolor=\"#00FF00\">So "
+    "27.12.</td>"
     "<td bgcolor=\"#00FF00\">Mo 28.12.</td><td bgcolor=\"#00FF00\">Di 29.12.</td><td bgcolor=\"#00FF00\">Mi "
     "30.12.</td><td bgcolor=\"#00FF00\">Do 31.12.</td><td bgcolor=\"#00FF00\">Fr 01.01.</td><td "
     "bgcolor=\"#00FF00\">Sa 02.01.</td></tr>\r\n";
@@ -31,24 +32,25 @@ const std::string kDueHead =
 // Three new pairs, due in both directions today; no chart without answers.
 TEST(HistoryReport, AnEmptyHistoryByteForByte) {
   const history::LessonHistory h;
-  EXPECT_EQ(HistoryReportHtml(ViewOf(h)),
-            kHead +
-                "<p><font size=\"4\"><b>Datei ALLTAG.VO2, Stand 25.12.2026</b></font></p>\r\n"
-                "<hr>\r\n"
-                "<ul>\r\n"
-                "<li>Vokabeln: 3</li>\r\n"
-                "<li>Antworten: 0 (richtig 0, falsch 0)</li>\r\n"
-                "<li>Lerntage: 0, in Folge: 0</li>\r\n"
-                "</ul>\r\n"
-                "<p>Noch keine Antworten.</p>\r\n" +
-                kDueHead +
-                "<tr><td>6</td><td>0</td><td>0</td><td>0</td><td>0</td><td>0</td><td>0</td><td>0</td><td>0</td>"
-                "</tr>\r\n"
-                "</table>\r\n"
-                "<h2>Am h&auml;ufigsten falsch beantwortet</h2>\r\n"
-                "<p>Noch keine Vokabel falsch beantwortet.</p>\r\n"
-                "</body>\r\n"
-                "</html>\r\n");
+  EXPECT_EQ(
+      HistoryReportHtml(ViewOf(h)),
+      kHead +
+          "<p><font size=\"4\"><b>Datei ALLTAG.VO2, Stand 25.12.2026</b></font></p>\r\n"
+          "<hr>\r\n"
+          "<ul>\r\n"
+          "<li>Vokabeln: 3</li>\r\n"
+          "<li>Antworten: 0 (richtig 0, falsch 0)</li>\r\n"
+          "<li>Lerntage: 0, in Folge: 0</li>\r\n"
+          "</ul>\r\n"
+          "<p>Noch keine Antworten.</p>\r\n" +
+          kDueHead +
+          "<tr><td>6</td><td>0</td><td>0</td><td>0</td><td>0</td><td>0</td><td>0</td><td>0</td><td>0</td>"
+          "</tr>\r\n"
+          "</table>\r\n"
+          "<h2>Am h&auml;ufigsten falsch beantwortet</h2>\r\n"
+          "<p>Noch keine Vokabel falsch beantwortet.</p>\r\n"
+          "</body>\r\n"
+          "</html>\r\n");
 }
 
 testing::AssertionResult Has(const std::string& html, const std::string& part) {
@@ -76,21 +78,22 @@ TEST(HistoryReport, ASmallHistoryDrawsItsFigures) {
                   "<rect x=\"306.7\" y=\"102.0\" width=\"186.7\" height=\"72.0\" fill=\"#d03030\"/>\r\n"
                   "<rect x=\"540.0\" y=\"174.0\" width=\"186.7\" height=\"36.0\" fill=\"#2a9d3c\"/>\r\n"));
   // Direction 1: pair 1 in box 1, then 2; pair 2 in box 3 from the 24th.
-  EXPECT_TRUE(Has(html,
-                  "<text x=\"50\" y=\"18\" font-size=\"14\" font-weight=\"bold\">Deutsch &#8594; Englisch</text>"));
-  EXPECT_TRUE(Has(html,
-                  "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"#d03030\" points=\"50.0,174.0 400.0,174.0 "
-                  "750.0,210.0\"/>\r\n"
-                  "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"#e08020\" points=\"50.0,210.0 400.0,210.0 "
-                  "750.0,174.0\"/>\r\n"
-                  "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"#c0b000\" points=\"50.0,210.0 400.0,174.0 "
-                  "750.0,174.0\"/>\r\n"));
+  EXPECT_TRUE(Has(
+      html, "<text x=\"50\" y=\"18\" font-size=\"14\" font-weight=\"bold\">Deutsch &#8594; Englisch</text>"));
+  EXPECT_TRUE(
+      Has(html,
+          "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"#d03030\" points=\"50.0,174.0 400.0,174.0 "
+          "750.0,210.0\"/>\r\n"
+          "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"#e08020\" points=\"50.0,210.0 400.0,210.0 "
+          "750.0,174.0\"/>\r\n"
+          "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"#c0b000\" points=\"50.0,210.0 400.0,174.0 "
+          "750.0,174.0\"/>\r\n"));
   // Direction 2: pair 2 in box 1 from the 24th.
-  EXPECT_TRUE(Has(html,
-                  "Englisch &#8594; Deutsch</text>\r\n"));
-  EXPECT_TRUE(Has(html,
-                  "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"#d03030\" points=\"50.0,210.0 400.0,174.0 "
-                  "750.0,174.0\"/>\r\n"));
+  EXPECT_TRUE(Has(html, "Englisch &#8594; Deutsch</text>\r\n"));
+  EXPECT_TRUE(
+      Has(html,
+          "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"#d03030\" points=\"50.0,210.0 400.0,174.0 "
+          "750.0,174.0\"/>\r\n"));
   EXPECT_TRUE(Has(html, kDueHead + "<tr><td>4</td><td>1</td><td>1</td><td>0</td>"));
   EXPECT_TRUE(Has(html,
                   "<tr><td bgcolor=\"#00FF00\">Deutsch</td><td bgcolor=\"#00FF00\">Englisch</td>"
@@ -107,7 +110,9 @@ TEST(HistoryReport, TextsAreEscapedAndOneDaySpansTheChart) {
   LearningHistoryView view = ViewOf(h);
   view.lessonName = "L\x84nder&Co";
   view.languageName1 = "<Deutsch>";
-  view.meanings[0] = "\x9A" "ber\\\x1b";
+  view.meanings[0] =
+      "\x9A"
+      "ber\\\x1b";
   const std::string html = HistoryReportHtml(view);
   EXPECT_TRUE(Has(html, "Datei L&auml;nder&amp;Co.VO2, Stand 25.12.2026"));
   EXPECT_TRUE(Has(html, "&lt;Deutsch&gt; &#8594; Englisch"));

@@ -69,13 +69,16 @@ TEST_F(HistoryPage, EveryTextStaysInViewAt24Rows) {
   const platform::TextPage shown = platform::FoldedPage(page, fold);
   auto rowText = [&](int r) {
     std::string text;
-    for (int c = 0; c < platform::kColumns; ++c) text += static_cast<char>(shown[static_cast<std::size_t>(2 * (r * 80 + c))]);
+    for (int c = 0; c < platform::kColumns; ++c)
+      text += static_cast<char>(shown[static_cast<std::size_t>(2 * (r * 80 + c))]);
     return text;
   };
   std::string all;
   for (int r = 0; r < 24; ++r) all += rowText(r) + "\n";
-  for (const char* text : {"Lernverlauf:", "DATEI: ALLTAG", "Antworten der letzten 28 Tage:", "heute", "morgen",
-                           "Tage in Folge gelernt: 3", "K\x94nig - king", "Bitte Taste dr\x81""cken!",
+  for (const char* text : {"Lernverlauf:", "DATEI: ALLTAG", "Antworten der letzten 28 Tage:", "heute",
+                           "morgen", "Tage in Folge gelernt: 3", "K\x94nig - king",
+                           "Bitte Taste dr\x81"
+                           "cken!",
                            "VERLAUF.HTM schreiben"})
     EXPECT_NE(all.find(text), std::string::npos) << text << "\n" << all;
 }

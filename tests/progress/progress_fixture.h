@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include "app/history/lesson_history.h"
 #include "app/progress/learning_history_view.h"
-#include <gtest/gtest.h>
 
 #include "app/history/kvtml_history.h"
 
@@ -22,8 +22,8 @@ inline history::Seconds At(const std::string& iso) {
   return t.value_or(0);
 }
 
-inline history::AnswerEvent Answer(history::Seconds time, history::PairId pair, int direction, int before, int after,
-                                   Outcome outcome = Outcome::kRight) {
+inline history::AnswerEvent Answer(history::Seconds time, history::PairId pair, int direction, int before,
+                                   int after, Outcome outcome = Outcome::kRight) {
   history::AnswerEvent e;
   e.time = time;
   e.pair = pair;
@@ -44,8 +44,7 @@ inline history::LessonHistory SmallHistory() {
       {Answer(At("2026-12-23T09:00Z"), 1, 1, 2, 1, Outcome::kWrong),
        Answer(At("2026-12-24T09:00Z"), 1, 1, 1, 1, Outcome::kPartlyWrong),
        Answer(At("2026-12-24T09:01Z"), 2, 2, 2, 1, Outcome::kWrong),
-       Answer(At("2026-12-24T09:02Z"), 2, 1, 2, 3),
-       Answer(At("2026-12-25T08:00Z"), 1, 1, 1, 2)},
+       Answer(At("2026-12-24T09:02Z"), 2, 1, 2, 3), Answer(At("2026-12-25T08:00Z"), 1, 1, 1, 2)},
       4);
 }
 

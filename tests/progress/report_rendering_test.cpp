@@ -52,7 +52,8 @@ TEST(ReportRendering, ChromiumDrawsTheCharts) {
   std::vector<history::AnswerEvent> events;
   for (int day = 0; day < 60; ++day)
     for (int n = 0; n <= day % 12; ++n)
-      events.push_back(Answer(Christmas() - (60 - day) * 86400 + n * 60, 1 + n % 3, 1 + n % 2, 2, n % 4 ? 3 : 1,
+      events.push_back(Answer(Christmas() - (60 - day) * 86400 + n * 60, 1 + n % 3, 1 + n % 2, 2,
+                              n % 4 ? 3 : 1,
                               n % 4 ? progress_test::Outcome::kRight : progress_test::Outcome::kWrong));
   const history::LessonHistory h({}, events, 4);
   const std::string html = HistoryReportHtml(ViewOf(h));
@@ -61,8 +62,9 @@ TEST(ReportRendering, ChromiumDrawsTheCharts) {
   testing_support::WriteFile("VERLAUF.HTM", html);
   const std::string shot = dir.path() + "/shot.png";
   const std::string command = chromium + " --headless --no-sandbox --disable-gpu --hide-scrollbars" +
-                              " --user-data-dir=" + dir.path() + "/profile --window-size=800,1400 --screenshot=" +
-                              shot + " file://" + dir.path() + "/VERLAUF.HTM >/dev/null 2>&1";
+                              " --user-data-dir=" + dir.path() +
+                              "/profile --window-size=800,1400 --screenshot=" + shot + " file://" +
+                              dir.path() + "/VERLAUF.HTM >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   Picture picture;
   ASSERT_TRUE(ReadPicture(shot, picture)) << shot;
