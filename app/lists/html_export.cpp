@@ -3,35 +3,15 @@
 #include <string>
 
 #include "app/lesson.h"
+#include "app/lists/html_confirm.h"
 #include "app/lists/html_text.h"
 #include "app/lists/list_box.h"
-#include "framework/core/display.h"
-#include "framework/core/keyboard.h"
 #include "framework/core/text.h"
 #include "framework/fileio/net_file.h"
-#include "framework/masks/mask.h"
-#include "platform/cp437.h"
 
 namespace {
 
 constexpr const char* kFileName = "VOKALIST.HTM";
-
-// Asks whether to write the file, saying whether an existing one is replaced.
-bool ConfirmExport(bool fileExists) {
-  ClearScreen();
-  Mask& m = TheMask();
-  m.Open(0, 0, 0, "Liste der Vokabeln (HTML):");
-  m.AddLine("");
-  m.AddLine(" Soll die Lernstoffliste im HTML-Format ");
-  m.AddLine(" als Datei auf die Festplatte geschrieben ");
-  m.AddLine(" werden (J/N)? ");
-  m.AddLine("");
-  m.AddLine(fileExists ? " Die Datei wird überschrieben: VOKALIST.HTM "_cp
-                       : " Die Datei wird neu erzeugt: VOKALIST.HTM "_cp);
-  m.AddLine("");
-  m.Show();
-  return ChoiceKey("nNjJ") >= 3;  // 1, 2 "n"/"N", -1 ESC
-}
 
 // The page head and the table's green header row with the two language
 // names (HtmlText trims them).
@@ -84,7 +64,7 @@ void WriteFooter(NetFile& f) {
 void ExportHtmlList(std::int16_t direction) {
   std::int16_t box = 0;
   if (!ChooseListBox("Vokabelliste HTML:", direction, box)) return;
-  if (!ConfirmExport(FileExists(kFileName))) return;
+  if (!ConfirmHtmlFile("Liste der Vokabeln (HTML):", " Soll die Lernstoffliste", kFileName)) return;
 
   NetFile f;
   OpenCreate(kFileName, f);
