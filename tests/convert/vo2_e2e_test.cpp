@@ -206,8 +206,8 @@ TEST_F(Vo2Program, AMeaningThatLooksLikeATsvHeaderLineComesBackAsAPair) {
 TEST_F(Vo2Program, VersionAndHelp) {
   Outcome r = Vo2("--version");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "vo2 1.1.0\n");
-  EXPECT_EQ(Vo2("export --version").out, "vo2 1.1.0\n");
+  EXPECT_EQ(r.out, "vo2 1.2.0\n");
+  EXPECT_EQ(Vo2("export --version").out, "vo2 1.2.0\n");
   for (const char* command : {"--help", "export --help", "import --help", "info --help"}) {
     r = Vo2(command);
     EXPECT_EQ(r.status, 0) << command;

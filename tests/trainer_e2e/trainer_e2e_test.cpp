@@ -300,7 +300,7 @@ TEST_F(TrainerE2E, AMissingLessonIsOneLineOnStandardErrorBeforeTheScreen) {
 TEST_F(TrainerE2E, HelpAndVersionPrintWithoutTakingTheScreen) {
   PtyScreen version = Start({"--version"});
   EXPECT_EQ(version.WaitExit(), 0);
-  EXPECT_EQ(version.Output(), "vokabeltrainer 1.1.0\r\n");
+  EXPECT_EQ(version.Output(), "vokabeltrainer 1.2.0\r\n");
   PtyScreen help = Start({"--help", "/DIAG"});
   EXPECT_EQ(help.WaitExit(), 0);
   EXPECT_NE(help.Output().find("LESSON.VO2"), std::string::npos);
