@@ -19,7 +19,7 @@ struct Outcome {
 // with the user's locale when one is given.
 inline Outcome Vo2(const std::string& words, const std::string& lang = "C.UTF-8") {
   // The words' own redirections apply inside the braces.
-  const std::string command = "{ LC_ALL= LC_CTYPE= LANG=" + lang + " " + VT_VO2 + " " + words + "; } >out.txt 2>err.txt";
+  const std::string command = "{ LC_ALL= LC_CTYPE= LC_MESSAGES= LANGUAGE= LANG=" + lang + " " + VT_VO2 + " " + words + "; } >out.txt 2>err.txt";
   const int raw = std::system(command.c_str());
   Outcome r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
