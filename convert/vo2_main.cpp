@@ -28,7 +28,8 @@ std::string Formats() {
     "Box of direction 1 = language 1 shown, language 2 asked; box of direction 2 the other way round.\n"
     "KVTML grades: box 1 <-> grade 1, box 2 <-> grade 0 (not practised), box 3 -> 3, box 4 -> 5,\n"
     "box 5 -> 7; read back: 0 -> 2 (-> 1 with a pregrade: a wrong answer), 1 -> 1, 2-3 -> 3, 4-5 -> 4,\n"
-    "6-7 -> 5.\n"
+    "6-7 -> 5. Beside each grade: <count>, <errorcount> and <date> of the learning history (NAME.VOH),\n"
+    "read back into it on import.\n"
     "Exit status: 0 done, 1 pairs refused or none left (nothing written), 2 unreadable or malformed\n"
     "input, an input over 8 MiB, an output that exists (without --force) or cannot be written,\n"
     "or a wrong command line.");
@@ -92,6 +93,7 @@ std::string FailureMessage(const CLI::App*, const CLI::Error& e) {
 CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& description) {
   CLI::App* command = app.add_subcommand(name, description);
   command->group(Translate("Commands"));
+  command->get_help_ptr()->group(Translate("Options"));  // made before the defaults were set
   return command;
 }
 
