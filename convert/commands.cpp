@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/history/kvtml_history.h"
 #include "app/lesson.h"
 #include "app/vocabulary_codec.h"
 #include "convert/code_sets.h"
-#include "app/history/kvtml_history.h"
 #include "convert/format_choice.h"
 #include "convert/history_beside.h"
 #include "convert/lesson_rules.h"
@@ -80,7 +80,8 @@ bool ReadWhole(const std::string& name, std::string& bytes, std::ostream& err) {
   const int error = errno;
   if (fd >= 0 && !fromStdin) ::close(fd);
   if (tooLong)
-    err << Say(Translate("vo2: %s is longer than %d MiB, more than any lesson needs\n"), {path, kMostInputBytes >> 20});
+    err << Say(Translate("vo2: %s is longer than %d MiB, more than any lesson needs\n"),
+               {path, kMostInputBytes >> 20});
   else if (!ok)
     err << Say(Translate("vo2: cannot read %s: %s\n"), {path, std::strerror(error)});
   return ok;
@@ -129,7 +130,8 @@ bool WriteFile(const std::string& name, std::string_view bytes, bool force, std:
   if (outcome == platform::WriteOutcome::kFailedUnchanged) {
     err << Say(Translate("vo2: cannot write %s: %s (nothing written)\n"), {path, std::strerror(errno)});
   } else if (outcome == platform::WriteOutcome::kFailedDamaged) {
-    err << Say(Translate("vo2: writing %s in place failed: %s (the file is damaged)\n"), {path, std::strerror(errno)});
+    err << Say(Translate("vo2: writing %s in place failed: %s (the file is damaged)\n"),
+               {path, std::strerror(errno)});
   }
   return outcome == platform::WriteOutcome::kWritten;
 }
@@ -155,8 +157,8 @@ void AddPractice(const LessonHistoryView& view, ExchangeLesson& lesson) {
     for (int direction = 1; direction <= 2; ++direction) {
       const history::PracticeFigures figures = history::PracticeOf(view.history, view.pairs[i].id, direction);
       if (figures.count == 0) continue;
-      lesson.pairs[i].practice[static_cast<std::size_t>(direction - 1)] = {figures.count, figures.errors,
-                                                                         history::IsoDateTime(figures.last)};
+      lesson.pairs[i].practice[static_cast<std::size_t>(direction - 1)] = {
+          figures.count, figures.errors, history::IsoDateTime(figures.last)};
     }
 }
 
@@ -237,8 +239,8 @@ using LastPractice = std::vector<std::array<std::optional<history::Seconds>, 2>>
 
 // The date of the last practice of each entry in each direction, from its pair
 // in the file; a date that cannot be read is left out with a warning.
-LastPractice LastPracticeOf(const Conversion& conversion, const ExchangeLesson& lesson, const std::string& source,
-                            std::ostream& err) {
+LastPractice LastPracticeOf(const Conversion& conversion, const ExchangeLesson& lesson,
+                            const std::string& source, std::ostream& err) {
   LastPractice dates(conversion.source.size());
   for (std::size_t i = 0; i < conversion.source.size(); ++i) {
     const ExchangePair& pair = lesson.pairs[conversion.source[i]];
@@ -247,8 +249,10 @@ LastPractice LastPracticeOf(const Conversion& conversion, const ExchangeLesson& 
       if (date.empty()) continue;
       dates[i][d] = history::ParseIsoDateTime(date);
       if (!dates[i][d])
-        err << Say(Translate("vo2: %s: %s: warning: the date \"%s\" is no ISO 8601 date; the history leaves it out\n"),
-                   {source, pair.where, date});
+        err << Say(
+            Translate(
+                "vo2: %s: %s: warning: the date \"%s\" is no ISO 8601 date; the history leaves it out\n"),
+            {source, pair.where, date});
     }
   }
   return dates;
@@ -298,7 +302,8 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
 
   ReadResult read = ReadExchange(*format, bytes, options);
   if (read.error) {
-    err << Say(Translate("vo2: %s:%d:%d: %s\n"), {source, read.error->line, read.error->column, read.error->message});
+    err << Say(Translate("vo2: %s:%d:%d: %s\n"),
+               {source, read.error->line, read.error->column, read.error->message});
     return kFailed;
   }
   if (!request.language1.empty()) read.lesson.language1 = request.language1;
@@ -312,16 +317,20 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
     else
       err << Say(Translate("vo2: %s: %s: %s\n"), {source, r.where, r.reason});
   }
-  for (const Refusal& s : conversion.shortened) err << Say(Translate("vo2: %s: warning: %s\n"), {source, s.reason});
+  for (const Refusal& s : conversion.shortened)
+    err << Say(Translate("vo2: %s: warning: %s\n"), {source, s.reason});
   ListTransliterated(conversion.transliterated, source, err);
   const std::size_t pairs = conversion.content.Entries.size();
   if (pairs == 0 && fromExtension && !read.lesson.pairs.empty()) HintOtherFormat(*format, bytes, options, source, err);
   if (!conversion.refusals.empty() && !request.skipBad) {
-    err << Say(Translate("vo2: %d refused, nothing written (--skip-bad writes the rest)\n"), {conversion.refusals.size()});
+    err << Say(Translate("vo2: %d refused, nothing written (--skip-bad writes the rest)\n"),
+               {conversion.refusals.size()});
     return kRefused;
   }
   if (pairs == 0 && !request.allowEmpty) {
-    err << Say(Translate("vo2: %s: no pair to write, nothing written (--allow-empty writes an empty lesson)\n"), {source});
+    err << Say(
+        Translate("vo2: %s: no pair to write, nothing written (--allow-empty writes an empty lesson)\n"),
+        {source});
     return kRefused;
   }
   const LastPractice dates = LastPracticeOf(conversion, read.lesson, source, err);
@@ -365,7 +374,8 @@ int RunDue(const DueRequest& request, std::ostream& out, std::ostream& err) {
     }
     const history::DueForecast due = DueOf(ReadHistoryBeside(lesson, content, request.quiet ? silent : err));
     anyDue = anyDue || due.Today() > 0;
-    if (!request.quiet) out << Say(Translate("%s: %d due, tomorrow %d\n"), {lesson, due.Today(), due.OnDay(1)});
+    if (!request.quiet)
+      out << Say(Translate("%s: %d due, tomorrow %d\n"), {lesson, due.Today(), due.OnDay(1)});
   }
   if (request.quiet) return anyDue ? kDone : anyFailed ? kFailed : kRefused;
   return anyFailed ? kFailed : kDone;

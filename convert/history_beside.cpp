@@ -48,10 +48,12 @@ LessonHistoryView ReadHistoryBeside(const std::string& lessonPath, const Vocabul
     view.unusable = loaded.KeepAsideOnSave();
     const std::string file = platform::Cp437ToUtf8(history::HistoryFileName(name));
     if (loaded.status == history::LoadStatus::kNewer)
-      err << Say(platform::Translate("vo2: %s is the learning history of a newer version; it counts as none here\n"),
-                 {file});
+      err << Say(
+          platform::Translate("vo2: %s is the learning history of a newer version; it counts as none here\n"),
+          {file});
     else if (view.unusable)
-      err << Say(platform::Translate("vo2: %s cannot be read as a learning history; it counts as none\n"), {file});
+      err << Say(platform::Translate("vo2: %s cannot be read as a learning history; it counts as none\n"),
+                 {file});
     if (loaded.status == history::LoadStatus::kLoaded) {
       view.history = std::move(loaded.history);
       saved = std::move(loaded.pairs);
@@ -76,11 +78,12 @@ bool WriteHistoryBeside(const std::string& lessonPath, const VocabularyFileConte
       if (const auto& date = lastPractice[i][static_cast<std::size_t>(direction - 1)])
         events.push_back(history::ImportedEvent(id, direction, direction == 1 ? e.Box1 : e.Box2, *date));
   }
-  history::LessonHistory lessonHistory({}, std::move(events), static_cast<history::PairId>(entries.size() + 1));
+  history::LessonHistory lessonHistory({}, std::move(events),
+                                       static_cast<history::PairId>(entries.size() + 1));
   const std::string name = Cp437Name(lessonPath);
-  const history::SaveResult saved =
-      name.empty() ? history::SaveResult{false, {}}
-                   : history::SaveHistory(history::HistoryFileName(name), lessonHistory, entries, false);
+  const history::SaveResult saved = name.empty() ? history::SaveResult{false, {}}
+                                                 : history::SaveHistory(history::HistoryFileName(name),
+                                                                        lessonHistory, entries, false);
   if (!saved.written)
     err << Say(platform::Translate("vo2: cannot write the learning history %s (the lesson is written)\n"),
                {HistoryPathBeside(lessonPath)});

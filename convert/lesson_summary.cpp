@@ -28,7 +28,8 @@ std::string LanguageLine(int language, const VocabularyFileContent& c) {
 
 }  // namespace
 
-std::string LessonSummary(std::string_view lessonName, const VocabularyFileContent& c, const DueSummary& due) {
+std::string LessonSummary(std::string_view lessonName, const VocabularyFileContent& c,
+                          const DueSummary& due) {
   std::array<int, 6> count1{}, count2{};  // [box], [0] for a box outside 1..5
   for (const VocEntry& e : c.Entries) {
     ++count1[e.Box1 >= 1 && e.Box1 <= 5 ? static_cast<std::size_t>(e.Box1) : 0];

@@ -14,11 +14,12 @@
 namespace vo2 {
 
 struct DueSummary {
-  std::array<int, 2> today{};            // [direction - 1]
+  std::array<int, 2> today{};          // [direction - 1]
   std::optional<std::string> lastDay;  // dd.mm.yyyy; nothing: never learnt
 };
 
 // UTF-8 lines, each ending in a line break. lessonName is CP437.
-std::string LessonSummary(std::string_view lessonName, const VocabularyFileContent& content, const DueSummary& due);
+std::string LessonSummary(std::string_view lessonName, const VocabularyFileContent& content,
+                          const DueSummary& due);
 
 }  // namespace vo2

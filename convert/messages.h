@@ -14,8 +14,8 @@ namespace vo2 {
 // A text (UTF-8) or a number to put in for a %s or a %d.
 class MessageArg {
  public:
-  MessageArg(std::string_view text) : text_(text) {}  // NOLINT: texts and numbers alike
-  MessageArg(const char* text) : text_(text) {}       // NOLINT
+  MessageArg(std::string_view text) : text_(text) {}    // NOLINT: texts and numbers alike
+  MessageArg(const char* text) : text_(text) {}         // NOLINT
   MessageArg(const std::string& text) : text_(text) {}  // NOLINT
   template <std::integral Number>
   MessageArg(Number n) : text_(std::to_string(n)) {}  // NOLINT

@@ -32,8 +32,9 @@ TEST(LessonSummary, NamesOptionsInformationAndTheBoxesOfBothDirections) {
       "Zuletzt gelernt:         24.12.2026\n",
   };
   for (const char* line : lines) EXPECT_NE(summary.find(line), std::string::npos) << line << "\n" << summary;
-  EXPECT_NE(vo2::LessonSummary("LISTE", c, {}).find("Heute fällig                0                            0\n"
-                                                    "Zuletzt gelernt:         noch nie\n"),
+  EXPECT_NE(vo2::LessonSummary("LISTE", c, {})
+                .find("Heute fällig                0                            0\n"
+                      "Zuletzt gelernt:         noch nie\n"),
             std::string::npos);
 }
 

@@ -101,8 +101,9 @@ TEST_F(LessonWithHistory, KvtmlExportCarriesTheDatesAndImportKeepsTheForceRule) 
   ASSERT_EQ(Vo2("export D.VO2 -o back.kvtml").status, 0);
   const std::string kvtml = ReadFile("back.kvtml");
   // house from direction 1: the grade inside translation 1, asked from 0.
-  EXPECT_NE(kvtml.find("<grade fromid=\"0\">\n          <currentgrade>3</currentgrade>\n          <count>1</count>\n"
-                       "          <errorcount>0</errorcount>\n          <date>2026-12-20T10:00:00</date>"),
+  EXPECT_NE(kvtml.find(
+                "<grade fromid=\"0\">\n          <currentgrade>3</currentgrade>\n          <count>1</count>\n"
+                "          <errorcount>0</errorcount>\n          <date>2026-12-20T10:00:00</date>"),
             std::string::npos)
       << kvtml;
   EXPECT_NE(kvtml.find("<date>2026-12-19T08:00:00</date>"), std::string::npos);
@@ -126,8 +127,9 @@ TEST_F(LessonWithHistory, KvtmlExportCarriesTheDatesAndImportKeepsTheForceRule) 
   WriteFile("bad.kvtml", bad);
   r = Vo2("import bad.kvtml -o BAD.VO2");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "vo2: bad.kvtml: entry id 2: warning: the date \"gestern\" is no ISO 8601 date; "
-                   "the history leaves it out\n");
+  EXPECT_EQ(r.err,
+            "vo2: bad.kvtml: entry id 2: warning: the date \"gestern\" is no ISO 8601 date; "
+            "the history leaves it out\n");
   EXPECT_NE(Vo2("export BAD.VO2 --format kvtml").out.find("2026-12-20T10:00:00"), std::string::npos);
   EXPECT_EQ(Vo2("export BAD.VO2 --format kvtml").out.find("gestern"), std::string::npos);
 }
@@ -144,7 +146,8 @@ TEST_F(LessonWithHistory, BoxesAndDatesSurviveKdesLibrary) {
   EXPECT_EQ(pairs(Vo2("export KDE.VO2").out), pairs(Vo2("export D.VO2").out));  // pairs and boxes
   const auto counts = [](const std::string& line) { return line.substr(line.find(':')); };
   for (const char* utc : {"2026-12-22 12:00:00", "2026-12-29 12:00:00"})
-    EXPECT_EQ(counts(Vo2("due KDE.VO2", "C.UTF-8", utc).out), counts(Vo2("due D.VO2", "C.UTF-8", utc).out)) << utc;
+    EXPECT_EQ(counts(Vo2("due KDE.VO2", "C.UTF-8", utc).out), counts(Vo2("due D.VO2", "C.UTF-8", utc).out))
+        << utc;
   const std::string kde = ReadFile("kde.kvtml");
   EXPECT_NE(kde.find("2026-12-20T10:00:00"), std::string::npos) << kde;
   EXPECT_NE(kde.find("2026-12-19T08:00:00"), std::string::npos) << kde;
@@ -158,7 +161,8 @@ TEST(Vo2German, DueAndHelpInAGermanLocale) {
   r = Vo2("due ALLTAG.VO2", "de_DE.ISO-8859-1", "2026-12-22 12:00:00");
   EXPECT_EQ(r.out, "ALLTAG.VO2: 4 f\xe4llig, morgen 1\n");
   r = Vo2("import NONE.tsv -o X.VO2", "de_DE.UTF-8");
-  EXPECT_TRUE(r.err.starts_with("vo2: NONE.tsv kann nicht gelesen werden: ")) << r.err;  // the C library's reason after it
+  EXPECT_TRUE(r.err.starts_with("vo2: NONE.tsv kann nicht gelesen werden: "))
+      << r.err;  // the C library's reason after it
   r = Vo2("due --help", "de_DE.UTF-8");
   EXPECT_NE(r.out.find("Aufruf:"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Optionen:"), std::string::npos) << r.out;
