@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/history/kvtml_history.h"
 #include "app/lesson.h"
 #include "app/vocabulary_codec.h"
 #include "convert/code_sets.h"
 #include "convert/format_choice.h"
+#include "convert/history_beside.h"
 #include "convert/lesson_rules.h"
 #include "convert/lesson_summary.h"
+#include "convert/messages.h"
 #include "convert/nearest_cp437.h"
 #include "convert/tsv_format.h"
 #include "convert/utf8_text.h"
@@ -24,10 +27,13 @@
 #include "platform/dos_files.h"
 #include "platform/plain_files.h"
 #include "platform/terminal_charset.h"
+#include "platform/translate.h"
 
 namespace vo2 {
 
 namespace {
+
+using platform::Translate;
 
 constexpr int kDone = 0;
 constexpr int kRefused = 1;
@@ -67,27 +73,28 @@ bool ReadToEnd(int fd, std::string& bytes, bool& tooLong) {
 // The file's bytes, or standard input's for "-".
 bool ReadWhole(const std::string& name, std::string& bytes, std::ostream& err) {
   const bool fromStdin = name == "-";
-  const std::string path = fromStdin ? "the standard input" : ExistingPath(name);
+  const std::string path = fromStdin ? Translate("the standard input") : ExistingPath(name);
   const int fd = fromStdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   bool tooLong = false;
   const bool ok = fd >= 0 && ReadToEnd(fd, bytes, tooLong);
   const int error = errno;
   if (fd >= 0 && !fromStdin) ::close(fd);
   if (tooLong)
-    err << "vo2: " << path << " is longer than " << (kMostInputBytes >> 20) << " MiB, more than any lesson needs\n";
+    err << Say(Translate("vo2: %s is longer than %d MiB, more than any lesson needs\n"),
+               {path, kMostInputBytes >> 20});
   else if (!ok)
-    err << "vo2: cannot read " << path << ": " << std::strerror(error) << "\n";
+    err << Say(Translate("vo2: cannot read %s: %s\n"), {path, std::strerror(error)});
   return ok;
 }
 
-std::string_view DecodeProblem(DecodeStatus status) {
+std::string DecodeProblem(DecodeStatus status) {
   switch (status) {
-    case DecodeStatus::kNoIdentification: return "not a vocabulary file of the trainer";
-    case DecodeStatus::kHeaderCut: return "the file ends inside its header";
-    case DecodeStatus::kNegativeCount: return "the number of entries is negative";
-    case DecodeStatus::kTooManyEntries: return "more than 5000 entries";
-    case DecodeStatus::kEntriesCut: return "the file ends before its last entry";
-    case DecodeStatus::kBadEntryLength: return "an entry is longer than 65 characters";
+    case DecodeStatus::kNoIdentification: return Translate("not a vocabulary file of the trainer");
+    case DecodeStatus::kHeaderCut: return Translate("the file ends inside its header");
+    case DecodeStatus::kNegativeCount: return Translate("the number of entries is negative");
+    case DecodeStatus::kTooManyEntries: return Translate("more than 5000 entries");
+    case DecodeStatus::kEntriesCut: return Translate("the file ends before its last entry");
+    case DecodeStatus::kBadEntryLength: return Translate("an entry is longer than 65 characters");
     case DecodeStatus::kOk: break;
   }
   return {};
@@ -98,7 +105,7 @@ bool ReadLesson(const std::string& path, VocabularyFileContent& content, std::os
   if (!ReadWhole(path, bytes, err)) return false;
   DecodeResult decoded = DecodeVocabularyFile(bytes);
   if (decoded.status != DecodeStatus::kOk) {
-    err << "vo2: " << path << ": " << DecodeProblem(decoded.status) << "\n";
+    err << Say(Translate("vo2: %s: %s\n"), {path, DecodeProblem(decoded.status)});
     return false;
   }
   content = std::move(decoded.content);
@@ -112,20 +119,21 @@ bool WriteFile(const std::string& name, std::string_view bytes, bool force, std:
   std::error_code ec;
   const std::filesystem::file_status there = std::filesystem::status(path, ec);  // through a link
   if (std::filesystem::exists(there) && !std::filesystem::is_regular_file(there)) {
-    err << "vo2: " << path << " is not a regular file (nothing written)\n";
+    err << Say(Translate("vo2: %s is not a regular file (nothing written)\n"), {path});
     return false;
   }
   if (!force && std::filesystem::exists(path, ec)) {
-    err << "vo2: " << path << " exists already; --force replaces it\n";
+    err << Say(Translate("vo2: %s exists already; --force replaces it\n"), {path});
     return false;
   }
   const platform::WriteOutcome outcome = platform::ReplacePathContent(path, bytes);
   if (outcome == platform::WriteOutcome::kFailedUnchanged) {
-    err << "vo2: cannot write " << path << ": " << std::strerror(errno) << " (nothing written)\n";
+    err << Say(Translate("vo2: cannot write %s: %s (nothing written)\n"), {path, std::strerror(errno)});
   } else if (outcome == platform::WriteOutcome::kFailedRestored) {
-    err << "vo2: writing " << path << " in place failed: " << std::strerror(errno) << " (its old content is back)\n";
+    err << Say(Translate("vo2: writing %s in place failed: %s (its old content is back)\n"), {path, std::strerror(errno)});
   } else if (outcome == platform::WriteOutcome::kFailedDamaged) {
-    err << "vo2: writing " << path << " in place failed: " << std::strerror(errno) << " (the file is damaged)\n";
+    err << Say(Translate("vo2: writing %s in place failed: %s (the file is damaged)\n"),
+               {path, std::strerror(errno)});
   }
   return outcome == platform::WriteOutcome::kWritten;
 }
@@ -140,8 +148,20 @@ std::string LessonNameOf(const std::string& path) {
 bool FormatOption(const std::string& name, std::optional<Format>& format, std::ostream& err) {
   format = FormatNamed(name);
   if (name.empty() || format) return true;
-  err << "vo2: unknown format " << name << "\n";
+  err << Say(Translate("vo2: unknown format %s\n"), {name});
   return false;
+}
+
+// Each pair's practice in each direction as its history holds it, for the
+// formats that keep it.
+void AddPractice(const LessonHistoryView& view, ExchangeLesson& lesson) {
+  for (std::size_t i = 0; i < lesson.pairs.size(); ++i)
+    for (int direction = 1; direction <= 2; ++direction) {
+      const history::PracticeFigures figures = history::PracticeOf(view.history, view.pairs[i].id, direction);
+      if (figures.count == 0) continue;
+      lesson.pairs[i].practice[static_cast<std::size_t>(direction - 1)] = {
+          figures.count, figures.errors, history::IsoDateTime(figures.last)};
+    }
 }
 
 }  // namespace
@@ -160,12 +180,13 @@ int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err
   if (!FormatOption(request.format, format, err)) return kFailed;
   if (!format) format = FormatOfExtension(request.output, true);
   if (request.plain && format.value_or(Format::kTsv) != Format::kTsv) {
-    err << "vo2: --plain writes tsv only\n";
+    err << Say(Translate("vo2: --plain writes tsv only\n"));
     return kFailed;
   }
   VocabularyFileContent content;
   if (!ReadLesson(request.lesson, content, err)) return kFailed;
-  const ExchangeLesson lesson = ToExchangeLesson(content);
+  ExchangeLesson lesson = ToExchangeLesson(content);
+  if (format == Format::kKvtml) AddPractice(ReadHistoryBeside(request.lesson, content, err), lesson);
   const std::string text =
       request.plain ? WritePlainTsv(lesson) : WriteExchange(format.value_or(Format::kTsv), lesson);
   if (!IsStandardStream(request.output)) return WriteFile(request.output, text, request.force, err) ? kDone : kFailed;
@@ -180,7 +201,7 @@ namespace {
 bool SeparatorOption(const std::string& name, char& separator, std::ostream& err) {
   separator = name == "tab" ? '\t' : name.size() == 1 ? name[0] : 0;
   if (name.empty() || (separator && separator != '"' && separator != '\n' && separator != '\r')) return true;
-  err << "vo2: --separator takes one character (or tab), not " << name << "\n";
+  err << Say(Translate("vo2: --separator takes one character (or tab), not %s\n"), {name});
   return false;
 }
 
@@ -190,15 +211,15 @@ bool InUtf8(std::string& bytes, const ImportRequest& request, const std::string&
   if (!request.encoding.empty()) {
     std::string reason;
     std::optional<std::string> utf8 = ToUtf8(bytes, request.encoding, reason);
-    if (!utf8) err << "vo2: " << source << ": " << reason << "\n";
+    if (!utf8) err << Say(Translate("vo2: %s: %s\n"), {source, reason});
     if (utf8) bytes = std::move(*utf8);
     return utf8.has_value();
   }
   const std::optional<FormatError> bad = FindInvalidUtf8(WithoutBom(bytes));
   if (!bad) return true;
   const std::string_view likely = LikelyCodeSet(bytes);
-  err << "vo2: " << source << ":" << bad->line << ":" << bad->column << ": " << bad->message << "; it looks like "
-      << likely << " (--encoding " << likely << " reads it)\n";
+  err << Say(Translate("vo2: %s:%d:%d: %s; it looks like %s (--encoding %s reads it)\n"),
+             {source, bad->line, bad->column, bad->message, likely, likely});
   return false;
 }
 
@@ -212,14 +233,41 @@ void HintOtherFormat(Format format, const std::string& bytes, const ReadOptions&
   if (read.error) return;
   const std::size_t pairs = ToVocabularyContent(read.lesson, TodayShortDate()).content.Entries.size();
   if (pairs == 0) return;
-  err << "vo2: " << source << ": no pair fits as " << NameOf(format) << ", but " << pairs << " as "
-      << NameOf(other) << " (--format " << NameOf(other) << ")\n";
+  err << Say(Translate("vo2: %s: no pair fits as %s, but %d as %s (--format %s)\n"),
+             {source, NameOf(format), pairs, NameOf(other), NameOf(other)});
+}
+
+using LastPractice = std::vector<std::array<std::optional<history::Seconds>, 2>>;
+
+// The date of the last practice of each entry in each direction, from its pair
+// in the file; a date that cannot be read is left out with a warning.
+LastPractice LastPracticeOf(const Conversion& conversion, const ExchangeLesson& lesson,
+                            const std::string& source, std::ostream& err) {
+  LastPractice dates(conversion.source.size());
+  for (std::size_t i = 0; i < conversion.source.size(); ++i) {
+    const ExchangePair& pair = lesson.pairs[conversion.source[i]];
+    for (std::size_t d = 0; d < 2; ++d) {
+      const std::string& date = pair.practice[d].date;
+      if (date.empty()) continue;
+      dates[i][d] = history::ParseIsoDateTime(date);
+      if (!dates[i][d])
+        err << Say(
+            Translate(
+                "vo2: %s: %s: warning: the date \"%s\" is no ISO 8601 date; the history leaves it out\n"),
+            {source, pair.where, date});
+    }
+  }
+  return dates;
+}
+
+bool AnyDate(const LastPractice& dates) {
+  return std::any_of(dates.begin(), dates.end(), [](const auto& d) { return d[0] || d[1]; });
 }
 
 // A line for each character --translit wrote as its nearest.
 void ListTransliterated(const std::u32string& changed, const std::string& source, std::ostream& err) {
   for (char32_t c : changed)
-    err << "vo2: " << source << ": " << CharacterName(c) << " written as " << *NearestCp437(c) << "\n";
+    err << Say(Translate("vo2: %s: %s written as %s\n"), {source, CharacterName(c), *NearestCp437(c)});
 }
 
 }  // namespace
@@ -229,7 +277,7 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
   if (!FormatOption(request.format, format, err)) return kFailed;
   // "-" stands for standard output everywhere else, so no file gets that name.
   if (IsStandardStream(request.output)) {
-    err << "vo2: import writes a lesson file; give its name with -o\n";
+    err << Say(Translate("vo2: import writes a lesson file; give its name with -o\n"));
     return kFailed;
   }
   ReadOptions options;
@@ -239,7 +287,7 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
   if (!request.columns.empty()) {
     const std::size_t comma = request.columns.find(',');
     if (comma == std::string::npos) {
-      err << "vo2: --columns takes two identifier ids, as in 0,2\n";
+      err << Say(Translate("vo2: --columns takes two identifier ids, as in 0,2\n"));
       return kFailed;
     }
     options.columns = std::pair{request.columns.substr(0, comma), request.columns.substr(comma + 1)};
@@ -248,7 +296,7 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
   std::string bytes;
   if (!ReadWhole(request.input, bytes, err)) return kFailed;
   const bool fromStdin = request.input == "-";
-  const std::string source = fromStdin ? "standard input" : request.input;
+  const std::string source = fromStdin ? Translate("standard input") : request.input;
   if (!InUtf8(bytes, request, source, err)) return kFailed;
   const bool fromExtension = !format && !fromStdin && FormatOfExtension(request.input, false);
   if (!format && !fromStdin) format = FormatOfExtension(request.input, false);
@@ -256,8 +304,8 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
 
   ReadResult read = ReadExchange(*format, bytes, options);
   if (read.error) {
-    err << "vo2: " << source << ":" << read.error->line << ":" << read.error->column << ": " << read.error->message
-        << "\n";
+    err << Say(Translate("vo2: %s:%d:%d: %s\n"),
+               {source, read.error->line, read.error->column, read.error->message});
     return kFailed;
   }
   if (!request.language1.empty()) read.lesson.language1 = request.language1;
@@ -266,24 +314,39 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
   const Conversion conversion = ToVocabularyContent(read.lesson, TodayShortDate(), request.translit);
   for (const Refusal& r : conversion.refusals) {
     // A pair's reason says which meaning or box; a text's reason names the text itself.
-    const std::string where = r.reason.starts_with(r.where) ? "" : r.where + ": ";
-    err << "vo2: " << source << ": " << where << r.reason << "\n";
+    if (r.reason.starts_with(r.where))
+      err << Say(Translate("vo2: %s: %s\n"), {source, r.reason});
+    else
+      err << Say(Translate("vo2: %s: %s: %s\n"), {source, r.where, r.reason});
   }
-  for (const Refusal& s : conversion.shortened) err << "vo2: " << source << ": warning: " << s.reason << "\n";
+  for (const Refusal& s : conversion.shortened)
+    err << Say(Translate("vo2: %s: warning: %s\n"), {source, s.reason});
   ListTransliterated(conversion.transliterated, source, err);
   const std::size_t pairs = conversion.content.Entries.size();
   if (pairs == 0 && fromExtension && !read.lesson.pairs.empty()) HintOtherFormat(*format, bytes, options, source, err);
   if (!conversion.refusals.empty() && !request.skipBad) {
-    err << "vo2: " << conversion.refusals.size() << " refused, nothing written (--skip-bad writes the rest)\n";
+    err << Say(Translate("vo2: %d refused, nothing written (--skip-bad writes the rest)\n"),
+               {conversion.refusals.size()});
     return kRefused;
   }
   if (pairs == 0 && !request.allowEmpty) {
-    err << "vo2: " << source << ": no pair to write, nothing written (--allow-empty writes an empty lesson)\n";
+    err << Say(
+        Translate("vo2: %s: no pair to write, nothing written (--allow-empty writes an empty lesson)\n"),
+        {source});
     return kRefused;
   }
+  const LastPractice dates = LastPracticeOf(conversion, read.lesson, source, err);
+  // The history beside the lesson follows the lesson's rule: replaced only
+  // with --force, and checked before anything is written.
+  const std::string historyPath = HistoryPathBeside(request.output);
+  if (AnyDate(dates) && !request.force && std::filesystem::exists(ExistingPath(historyPath))) {
+    err << Say(Translate("vo2: %s exists already; --force replaces it\n"), {ExistingPath(historyPath)});
+    return kFailed;
+  }
   if (!WriteFile(request.output, EncodeVocabularyFile(conversion.content), request.force, err)) return kFailed;
-  out << request.output << ": " << pairs << (pairs == 1 ? " pair" : " pairs");
-  if (!conversion.refusals.empty()) out << ", " << conversion.refusals.size() << " refused";
+  if (AnyDate(dates) && !WriteHistoryBeside(request.output, conversion.content, dates, err)) return kFailed;
+  out << Say(pairs == 1 ? Translate("%s: %d pair") : Translate("%s: %d pairs"), {request.output, pairs});
+  if (!conversion.refusals.empty()) out << Say(Translate(", %d refused"), {conversion.refusals.size()});
   out << "\n";
   return kDone;
 }
@@ -291,9 +354,33 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
 int RunInfo(const std::string& lesson, std::ostream& out, std::ostream& err) {
   VocabularyFileContent content;
   if (!ReadLesson(lesson, content, err)) return kFailed;
+  const LessonHistoryView view = ReadHistoryBeside(lesson, content, err);
+  const history::DueForecast due = DueOf(view);
   const std::string name = lesson == "-" ? std::string("-") : LessonNameOf(lesson);
-  out << platform::LocaleText(LessonSummary(name, content));  // a page for people
+  const DueSummary dueSummary{{due.Today(1), due.Today(2)}, LastLearningDay(view.history)};
+  out << platform::LocaleText(LessonSummary(name, content, dueSummary));  // a page for people
   return kDone;
+}
+
+int RunDue(const DueRequest& request, std::ostream& out, std::ostream& err) {
+  // Under --quiet a history that cannot be used counts as none without a
+  // word: the trainer says so when it loads the lesson.
+  std::ostream silent(nullptr);
+  bool anyDue = false;
+  bool anyFailed = false;
+  for (const std::string& lesson : request.lessons) {
+    VocabularyFileContent content;
+    if (!ReadLesson(lesson, content, err)) {
+      anyFailed = true;
+      continue;
+    }
+    const history::DueForecast due = DueOf(ReadHistoryBeside(lesson, content, request.quiet ? silent : err));
+    anyDue = anyDue || due.Today() > 0;
+    if (!request.quiet)
+      out << Say(Translate("%s: %d due, tomorrow %d\n"), {lesson, due.Today(), due.OnDay(1)});
+  }
+  if (request.quiet) return anyDue ? kDone : anyFailed ? kFailed : kRefused;
+  return anyFailed ? kFailed : kDone;
 }
 
 }  // namespace vo2

@@ -1,4 +1,4 @@
-// The converter's three commands with their file handling. Each returns the
+// The converter's commands with their file handling. Each returns the
 // exit status: 0 done; 1 pairs refused, nothing written; 2 the input cannot
 // be read or is malformed, or the output cannot be written.
 #pragma once
@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace vo2 {
 
@@ -42,6 +43,15 @@ int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err
 int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err);
 // "-" as the lesson reads standard input.
 int RunInfo(const std::string& lesson, std::ostream& out, std::ostream& err);
+
+struct DueRequest {
+  std::vector<std::string> lessons;
+  bool quiet = false;  // nothing on standard output; the status says whether anything is due
+};
+// One line per lesson with its pairs due today and tomorrow. Under quiet: 0
+// when anything is due, 1 when nothing is, 2 when nothing is and a lesson
+// could not be read.
+int RunDue(const DueRequest& request, std::ostream& out, std::ostream& err);
 
 // Today as the trainer writes a creation date, dd.mm.yy.
 std::string TodayShortDate();

@@ -12,6 +12,14 @@
 
 namespace vo2 {
 
+// How often a direction of a pair was asked, how often missed, and when last
+// (ISO 8601, as written), as KVTML keeps it beside a grade.
+struct ExchangePractice {
+  int count = 0;
+  int errors = 0;
+  std::string date;  // empty: never
+};
+
 struct ExchangePair {
   std::string meaning1;
   std::string meaning2;
@@ -19,6 +27,7 @@ struct ExchangePair {
   std::string box2;
   std::string where;                  // "line 12", "entry id 7": for messages
   std::vector<std::string> problems;  // what the reader already found wrong
+  std::array<ExchangePractice, 2> practice;  // [direction - 1]; KVTML only
 };
 
 // The lesson information, each text without its padding.

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <sstream>
@@ -30,17 +31,30 @@ std::optional<int> SmallNumber(std::string_view text) {
   return n;
 }
 
-// The box text for the grade of the translation asked from the identifier
-// shownId: its grade with that fromid, else one without fromid (as written by
-// the newer programs); empty when there is none.
-std::string BoxText(const pugi::xml_node& translation, const std::string& shownId, ExchangePair& pair,
-                    const std::string& direction) {
+// The grade of the translation asked from the identifier shownId: its grade
+// with that fromid, else one without fromid (as written by the newer
+// programs); an empty node when there is none.
+pugi::xml_node GradeAskedFrom(const pugi::xml_node& translation, const std::string& shownId) {
   pugi::xml_node grade;
   for (pugi::xml_node g : translation.children("grade"))
     if (g.attribute("fromid") && shownId == g.attribute("fromid").value()) grade = g;
   if (!grade)
     for (pugi::xml_node g : translation.children("grade"))
       if (!g.attribute("fromid")) grade = g;
+  return grade;
+}
+
+// The practice the grade records; a count that is no number is none.
+ExchangePractice PracticeOf(const pugi::xml_node& grade) {
+  ExchangePractice practice;
+  practice.count = SmallNumber(TrimBlanks(grade.child_value("count"))).value_or(0);
+  practice.errors = SmallNumber(TrimBlanks(grade.child_value("errorcount"))).value_or(0);
+  practice.date = TrimBlanks(grade.child_value("date"));
+  return practice;
+}
+
+// The box text of the grade; empty when there is none.
+std::string BoxText(const pugi::xml_node& grade, ExchangePair& pair, const std::string& direction) {
   if (!grade || !grade.child("currentgrade")) return {};
   const std::string text = grade.child_value("currentgrade");
   const auto n = SmallNumber(TrimBlanks(text));
@@ -123,7 +137,7 @@ ReadResult Failure(std::string_view text, std::size_t offset, std::string messag
 }
 
 void AddTranslation(pugi::xml_node entry, const char* id, const std::string& text, const char* fromId,
-                    const std::string& box) {
+                    const std::string& box, const ExchangePractice& practice) {
   pugi::xml_node t = entry.append_child("translation");
   t.append_attribute("id") = id;
   t.append_child("text").text() = text.c_str();
@@ -132,7 +146,10 @@ void AddTranslation(pugi::xml_node entry, const char* id, const std::string& tex
   const std::string gradeText = GradeText(box);
   grade.append_child("currentgrade").text() = gradeText.c_str();
   // The KDE programs keep a grade only when it was practised at least once.
-  if (gradeText != "0") grade.append_child("count").text() = "1";
+  const int count = std::max(practice.count, gradeText != "0" ? 1 : 0);
+  if (count > 0) grade.append_child("count").text() = count;
+  if (practice.count > 0) grade.append_child("errorcount").text() = practice.errors;
+  if (!practice.date.empty()) grade.append_child("date").text() = practice.date.c_str();
 }
 
 }  // namespace
@@ -195,8 +212,11 @@ ReadResult ReadKvtml(std::string_view text, const IdentifierChoice& columns) {
     for (const auto& [meaning, ident] : {std::pair{&pair.meaning1, first}, std::pair{&pair.meaning2, second}})
       if (meaning->empty())
         pair.problems.push_back("no translation for identifier " + ident->id + " (" + ident->name + ")");
-    pair.box1 = BoxText(t2, first->id, pair, "direction 1");
-    pair.box2 = BoxText(t1, second->id, pair, "direction 2");
+    const pugi::xml_node grade1 = GradeAskedFrom(t2, first->id);
+    const pugi::xml_node grade2 = GradeAskedFrom(t1, second->id);
+    pair.box1 = BoxText(grade1, pair, "direction 1");
+    pair.box2 = BoxText(grade2, pair, "direction 2");
+    pair.practice = {PracticeOf(grade1), PracticeOf(grade2)};
     lesson.pairs.push_back(std::move(pair));
   }
   return result;
@@ -235,8 +255,8 @@ std::string WriteKvtml(const ExchangeLesson& lesson) {
   for (const ExchangePair& p : lesson.pairs) {
     pugi::xml_node entry = entries.append_child("entry");
     entry.append_attribute("id") = number++;
-    AddTranslation(entry, "0", p.meaning1, "1", p.box2);
-    AddTranslation(entry, "1", p.meaning2, "0", p.box1);
+    AddTranslation(entry, "0", p.meaning1, "1", p.box2, p.practice[1]);
+    AddTranslation(entry, "1", p.meaning2, "0", p.box1, p.practice[0]);
   }
 
   pugi::xml_node own = root.append_child(kOwnElement);

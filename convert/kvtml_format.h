@@ -9,7 +9,10 @@
 // count of 1, without which the KDE programs drop a grade when they save.
 // Read: grade 0 or none is box 2, but grade 0 with a pregrade above 0 (what
 // Parley leaves after a wrong answer) box 1; 1 is box 1, 2 and 3 box 3, 4 and
-// 5 box 4, 6 and 7 box 5; so the boxes come back as they were written. A text
+// 5 box 4, 6 and 7 box 5; so the boxes come back as they were written. Beside
+// each grade go the pair's practice figures in that direction, as KDE keeps
+// them: <count> (at least 1 where the grade is above 0), <errorcount> and the
+// <date> of the last practice; they are read back as they stand. A text
 // is the whole text of its element, its line breaks and tabs as blanks.
 //
 // The lesson information goes to the file's information (author, title as

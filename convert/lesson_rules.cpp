@@ -208,13 +208,15 @@ Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& 
                c.Info.text[static_cast<std::size_t>(i) + 1], result, translit);
   }
 
-  for (const ExchangePair& pair : lesson.pairs) {
+  for (std::size_t i = 0; i < lesson.pairs.size(); ++i) {
+    const ExchangePair& pair = lesson.pairs[i];
     CheckedPair checked = Check(pair, translit);
     if (checked.problems.empty() && c.Entries.size() >= static_cast<std::size_t>(kMaxVocabulary))
       checked.problems.push_back("more than " + std::to_string(kMaxVocabulary) + " pairs");
-    if (checked.problems.empty())
+    if (checked.problems.empty()) {
       c.Entries.push_back(std::move(checked.entry));
-    else
+      result.source.push_back(i);
+    } else
       result.refusals.push_back({pair.where, Joined(checked.problems)});
   }
   result.transliterated = std::move(translit.changed);

@@ -5,6 +5,7 @@
 // into the trainer's own form. The other way round nothing can go wrong.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Refusal {
 
 struct Conversion {
   VocabularyFileContent content;   // every pair and text that fits
+  std::vector<std::size_t> source;  // per entry, the index of its pair in the exchange lesson
   std::vector<Refusal> refusals;   // everything that does not, in file order
   std::vector<Refusal> shortened;  // information texts cut to their field
   std::u32string transliterated;   // the characters written as their nearest, each once

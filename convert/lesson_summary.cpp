@@ -14,6 +14,7 @@ namespace {
 
 // The line that counts the boxes outside 1..5 a foreign file may hold.
 const std::string kOtherBoxesLabel = "andere Kästen            "_cp;
+const std::string kDueLabel = "Heute fällig             "_cp;
 
 std::string Mark(bool on) { return on ? "[X]" : "[ ]"; }
 
@@ -27,7 +28,8 @@ std::string LanguageLine(int language, const VocabularyFileContent& c) {
 
 }  // namespace
 
-std::string LessonSummary(std::string_view lessonName, const VocabularyFileContent& c) {
+std::string LessonSummary(std::string_view lessonName, const VocabularyFileContent& c,
+                          const DueSummary& due) {
   std::array<int, 6> count1{}, count2{};  // [box], [0] for a box outside 1..5
   for (const VocEntry& e : c.Entries) {
     ++count1[e.Box1 >= 1 && e.Box1 <= 5 ? static_cast<std::size_t>(e.Box1) : 0];
@@ -52,6 +54,9 @@ std::string LessonSummary(std::string_view lessonName, const VocabularyFileConte
   for (std::size_t box = 1; box <= 5; ++box)
     lines.push_back(BoxCountLine(BoxLabel(static_cast<int>(box)), count1[box], count2[box]));
   if (count1[0] + count2[0] > 0) lines.push_back(BoxCountLine(kOtherBoxesLabel, count1[0], count2[0]));
+  lines.push_back("");
+  lines.push_back(BoxCountLine(kDueLabel, due.today[0], due.today[1]));
+  lines.push_back("Zuletzt gelernt:         " + due.lastDay.value_or("noch nie"));
   std::string out;
   for (const std::string& line : lines) out += std::string(TrimTrailingBlanks(platform::Cp437ToUtf8(line))) + "\n";
   return out;

@@ -16,10 +16,14 @@ struct Outcome {
 };
 
 // Runs vo2 with the words (a shell command line) in the current directory,
-// with the user's locale when one is given.
-inline Outcome Vo2(const std::string& words, const std::string& lang = "C.UTF-8") {
+// with the user's locale when one is given, and at a moment of UTC (as
+// faketime takes it, "2026-12-21 12:00:00") when one is given.
+inline Outcome Vo2(const std::string& words, const std::string& lang = "C.UTF-8",
+                   const std::string& utc = "") {
+  const std::string clock = utc.empty() ? "" : "TZ=UTC faketime '" + utc + "' ";
   // The words' own redirections apply inside the braces.
-  const std::string command = "{ LC_ALL= LC_CTYPE= LANG=" + lang + " " + VT_VO2 + " " + words + "; } >out.txt 2>err.txt";
+  const std::string command = "{ LC_ALL= LC_CTYPE= LC_MESSAGES= LANGUAGE= LANG=" + lang + " " + clock +
+                              VT_VO2 + " " + words + "; } >out.txt 2>err.txt";
   const int raw = std::system(command.c_str());
   Outcome r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -40,7 +40,7 @@ expect() {
   done
 }
 
-expect "vo2 " is export import info
+expect "vo2 " is due export import info
 expect "vo2 im" is import
 expect "vo2 -" has --help --version
 expect "vo2 -" lacks --force export
@@ -52,6 +52,8 @@ expect "vo2 export A.VO2 --format " has tsv csv anki kvtml
 expect "vo2 export A.VO2 --format k" is kvtml
 expect "vo2 import c.tsv --lang1 " is
 expect "vo2 info " is A.VO2 b.vo2
+expect "vo2 due " is A.VO2 b.vo2
+expect "vo2 due -" has --quiet -q
 expect "vo2 export A.VO2 -o " has A.VO2 c.tsv
 expect "vo2 import " has c.tsv A.VO2
 [ "$failures" -eq 0 ] && echo "vo2 completion: all expectations met"
