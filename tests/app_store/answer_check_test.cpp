@@ -121,7 +121,7 @@ TEST_P(CheckAnswersTable, JudgesAndBlanksWrongLines) {
   for (int i = 1; i <= kMaxSolutions; ++i) answers.Line[i] = Field("");
   for (int i = 1; i <= answers.Count; ++i) answers.Line[i] = Field(Utf8ToCp437(c.typed[i - 1]));
 
-  EXPECT_EQ(CheckAnswers(1, answers), c.result);
+  EXPECT_EQ(CheckAnswers(1, answers).result, c.result);
   for (int i = 1; i <= answers.Count; ++i)
     EXPECT_EQ(answers.Line[i], Field(Utf8ToCp437(c.kept[i - 1]))) << "line " << i;
 }
@@ -163,7 +163,7 @@ TEST(CheckAnswers, UsesCheckCaseOfTheAskedLanguage) {
     ParseSolutions("Haus");
     AnswerLines answers;
     answers.Line[1] = Field("HAUS");
-    EXPECT_EQ(CheckAnswers(direction, answers), direction == 1 ? 1 : 0) << direction;
+    EXPECT_EQ(CheckAnswers(direction, answers).result, direction == 1 ? 1 : 0) << direction;
   }
 }
 
@@ -175,14 +175,14 @@ TEST(CheckAnswers, KeepsAllLinesForTheRetryAndJudgesAgainAlike) {
   const std::string typed[] = {"", Field("heim"), Field("x"), Field("a"), Field("b"), Field("c"), Field("d")};
   for (int i = 1; i <= kMaxSolutions; ++i) answers.Line[i] = typed[i];
 
-  EXPECT_EQ(CheckAnswers(1, answers), -1);
+  EXPECT_EQ(CheckAnswers(1, answers).result, -1);
   for (int i = 1; i <= kMaxSolutions; ++i) EXPECT_EQ(answers.Previous[i], typed[i]) << i;
   EXPECT_EQ(answers.Line[1], Field("heim"));
   EXPECT_EQ(answers.Line[2], Field(""));
   EXPECT_EQ(answers.Line[3], Field("a"));  // beyond n: untouched
 
   answers.Line[2] = Field("HAUS");
-  EXPECT_EQ(CheckAnswers(1, answers), 1);
+  EXPECT_EQ(CheckAnswers(1, answers).result, 1);
   EXPECT_EQ(gAnswerCheck.SolutionText[1], Field("Haus"));  // written case survives folding
 }
 
