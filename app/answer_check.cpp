@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "app/lesson.h"
+#include "app/text_difference.h"
 #include "framework/core/text.h"
 
 AnswerCheckState gAnswerCheck;
@@ -41,6 +43,85 @@ std::string AfterClose(std::string_view s, std::size_t close) {
 }
 
 bool IsSeparator(char c) { return c == ',' || c == ';'; }
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+// The alternative, and its form, nearest to a judged line.
+struct Nearest {
+  int slot = 0, form = 0;
+  int edits = 0;
+};
+
+// Among the slots no line has claimed (all slots when every one is claimed),
+// the form fewest edits away from the line; forms shorter than minLength are
+// not looked at. Ties go to the lower slot and form.
+Nearest NearestFree(const std::string& line, const std::array<bool, kMaxSolutions + 1>& used,
+                    int minLength) {
+  const AnswerCheckState& s = gAnswerCheck;
+  const bool allUsed = std::all_of(used.begin() + 1, used.begin() + 1 + s.SolutionCount,
+                                   [](bool u) { return u; });
+  Nearest best;
+  for (int j = 1; j <= s.SolutionCount; ++j) {
+    if (used[j] && !allUsed) continue;
+    for (int k = 1; k <= 3; ++k) {
+      const std::string_view form = WithoutTrailingBlanks(s.Solutions[j][k]);
+      if (static_cast<int>(form.size()) < minLength) continue;
+      const int edits = DifferenceBetween(WithoutTrailingBlanks(line), form).edits;
+      if (best.slot == 0 || edits < best.edits) best = {j, k, edits};
+    }
+  }
+  return best;
+}
+
+// Where each character that NormalizeBlanks keeps stood in the text.
+std::vector<int> KeptPositions(std::string_view text) {
+  std::vector<int> at;
+  bool afterBlank = true;  // leading blanks go
+  for (std::size_t p = 0; p < text.size(); ++p) {
+    const bool blank = text[p] == ' ';
+    if (!(blank && afterBlank)) at.push_back(static_cast<int>(p));
+    afterBlank = blank;
+  }
+  return at;
+}
+
+// Where each character of a form stands in form 1 of its slot: the forms
+// only leave characters out, so the first fitting one is taken.
+std::vector<int> PositionsInFormOne(std::string_view form, std::string_view formOne) {
+  std::vector<int> at;
+  std::size_t from = 0;
+  for (char c : form) {
+    const std::size_t p = formOne.find(c, from);
+    at.push_back(p == std::string_view::npos ? -1 : static_cast<int>(p));
+    if (p != std::string_view::npos) from = p + 1;
+  }
+  return at;
+}
+
+void Mark(std::array<bool, kAnswerWidth>& marks, const std::vector<bool>& differs,
+          const std::vector<int>& at) {
+  for (std::size_t c = 0; c < differs.size() && c < at.size(); ++c)
+    if (differs[c] && at[c] >= 0 && at[c] < kAnswerWidth) marks[static_cast<std::size_t>(at[c])] = true;
+}
+
+// The judgement of a line against its nearest alternative, with the places
+// where the two differ marked in the line as typed and in the alternative.
+LineJudgement Marked(LineVerdict verdict, const Nearest& nearest, const std::string& judged,
+                     const std::string& typed) {
+  LineJudgement line;
+  line.verdict = verdict;
+  line.alternative = nearest.slot;
+  if (nearest.slot == 0) return line;
+  const auto& slot = gAnswerCheck.Solutions[nearest.slot];
+  const std::string_view form = WithoutTrailingBlanks(slot[nearest.form]);
+  const TextDifference diff = DifferenceBetween(WithoutTrailingBlanks(judged), form);
+  Mark(line.typedMarks, diff.differsInFirst, KeptPositions(typed));
+  Mark(line.alternativeMarks, diff.differsInSecond, PositionsInFormOne(form, slot[1]));
+  return line;
+}
 
 }  // namespace
 
@@ -101,42 +182,60 @@ void ParseSolutions(std::string_view meaning) {
   }
 }
 
-int CheckAnswers(int direction, AnswerLines& answers) {
+Judging CheckAnswers(int direction, AnswerLines& answers) {
   AnswerCheckState& s = gAnswerCheck;
   const int n = std::clamp(answers.Count, 0, kMaxSolutions);
+  const int asked = AskedLanguage(direction);
   answers.Previous = answers.Line;
 
-  std::array<std::string, kMaxSolutions + 1> typed;
-  for (int i = 1; i <= n; ++i) {
-    typed[i] = answers.Line[i];
-    answers.Line[i] = PadRight(NormalizeBlanks(answers.Line[i]), kAnswerWidth);
-  }
+  std::array<std::string, kMaxSolutions + 1> judged;
+  for (int i = 1; i <= n; ++i) judged[i] = PadRight(NormalizeBlanks(answers.Line[i]), kAnswerWidth);
 
-  if (!gLesson.CheckCase[AskedLanguage(direction)]) {
+  if (!gLesson.CheckCase[asked]) {
     for (int j = 1; j <= s.SolutionCount; ++j)
       for (int k = 1; k <= 3; ++k) s.Solutions[j][k] = FoldText(s.Solutions[j][k]);
-    for (int i = 1; i <= n; ++i) answers.Line[i] = FoldText(answers.Line[i]);
+    for (int i = 1; i <= n; ++i) judged[i] = FoldText(judged[i]);
   }
 
   std::array<int, kMaxSolutions + 1> match{};
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= s.SolutionCount; ++j)
       for (int k = 1; k <= 3; ++k)
-        if (answers.Line[i] == s.Solutions[j][k]) match[i] = j;
+        if (judged[i] == s.Solutions[j][k]) match[i] = j;
 
+  Judging judging;
   std::array<bool, kMaxSolutions + 1> used{};
-  int right = 0;
   for (int i = 1; i <= n; ++i) {
     if (match[i] != 0 && used[match[i]]) match[i] = 0;
     if (match[i] != 0) {
       used[match[i]] = true;
-      ++right;
-    } else {
-      typed[i] = std::string(kAnswerWidth, ' ');
+      judging.lines[i] = {LineVerdict::kRight, match[i], {}, {}};
     }
-    answers.Line[i] = typed[i];
   }
 
-  if (right == 0) return 0;
-  return right == n ? 1 : -1;
+  // A typo may take only an alternative that no line has given exactly.
+  const bool forgive = gLesson.extras.forgiveTypos[asked - 1];
+  for (int i = 1; i <= n && forgive; ++i) {
+    if (match[i] != 0) continue;
+    const Nearest typo = NearestFree(judged[i], used, kShortestForgivenAlternative);
+    if (typo.slot == 0 || typo.edits != 1) continue;
+    match[i] = typo.slot;
+    used[typo.slot] = true;
+    judging.lines[i] = Marked(LineVerdict::kTypo, typo, judged[i], answers.Line[i]);
+    judging.typo = true;
+  }
+
+  int right = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (match[i] != 0) {
+      ++right;
+      continue;
+    }
+    judging.lines[i] =
+        Marked(LineVerdict::kWrong, NearestFree(judged[i], used, 0), judged[i], answers.Line[i]);
+    answers.Line[i] = std::string(kAnswerWidth, ' ');
+  }
+
+  judging.result = right == 0 ? 0 : (right == n ? 1 : -1);
+  return judging;
 }

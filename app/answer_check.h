@@ -55,8 +55,34 @@ std::string FoldText(std::string_view text);
 // Splits the asked meaning into gAnswerCheck.
 void ParseSolutions(std::string_view meaning);
 
-// Judges lines 1..Count against gAnswerCheck for the direction of asking:
-// 1 right, -1 partly wrong, 0 wrong. Afterwards a right line reads as typed and
-// a wrong line is blank; all six lines are kept in Previous. The forms are
-// folded in place, which later attempts of the same question do not change.
-int CheckAnswers(int direction, AnswerLines& answers);
+enum class LineVerdict { kRight, kTypo, kWrong };
+
+// How one answer line was judged.
+struct LineJudgement {
+  LineVerdict verdict = LineVerdict::kWrong;
+  // The slot the line claimed (right or typo) or, for a wrong line, the slot
+  // nearest to it in edits; 0 when the meaning has no alternative.
+  int alternative = 0;
+  // For a typo or a wrong line: the columns of the line as typed, and of the
+  // alternative's SolutionText, that differ from the other.
+  std::array<bool, kAnswerWidth> typedMarks{};
+  std::array<bool, kAnswerWidth> alternativeMarks{};
+};
+
+struct Judging {
+  int result = 0;  // 1 right, -1 partly wrong, 0 wrong
+  bool typo = false;  // a line counted as right only as a typo
+  std::array<LineJudgement, kMaxSolutions + 1> lines;  // lines 1..Count
+};
+
+// An alternative shorter than this never takes a typo.
+constexpr int kShortestForgivenAlternative = 5;
+
+// Judges lines 1..Count against gAnswerCheck for the direction of asking.
+// With forgiveTypos of the asked language (gLesson.extras) a line that no
+// alternative matches exactly but that is one edit away from a free one of at
+// least five characters (after folding) counts as right. Afterwards a right
+// line reads as typed and a wrong line is blank; all six lines are kept in
+// Previous. The forms are folded in place, which later attempts of the same
+// question do not change.
+Judging CheckAnswers(int direction, AnswerLines& answers);

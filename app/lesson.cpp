@@ -25,6 +25,7 @@ void SetDefaults() {
   gLesson.CheckCase = {false, true, true};
   gLesson.CheckAllMeanings = {false, true, true};
   gLesson.FullyBack = {false, true, true};
+  gLesson.extras = LessonExtras{};
   gLesson.LessonName = "NONAME";
   gLesson.VocabularySaved = true;
   gLesson.LearnStateSaved = true;

@@ -60,6 +60,14 @@ struct LessonInfo {
   std::array<std::string, 4> text;  // elements 1 to 3, 40 characters each; the fourth is not kept
 };
 
+// Options of the lesson that the .VO2 file has no byte for; they are kept in
+// the lesson's history file. Index 0 is language 1, index 1 language 2.
+struct LessonExtras {
+  // An answer line one slip away from an alternative of at least five
+  // characters counts as right (the asked language's option).
+  bool forgiveTypos[2] = {false, false};
+};
+
 struct LessonState {
   std::int16_t VocCount = 0;
   std::array<VocEntry, kMaxVocabulary + 1> VocTable;  // slots 1..VocCount are valid
@@ -68,6 +76,7 @@ struct LessonState {
   PerLanguage CheckCase{};
   PerLanguage CheckAllMeanings{};
   PerLanguage FullyBack{};
+  LessonExtras extras;
   std::string LessonName;
   bool VocabularySaved = true;
   bool LearnStateSaved = true;

@@ -8,6 +8,7 @@
 #include "framework/core/colors.h"
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"
+#include "framework/core/text.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 
@@ -15,29 +16,45 @@ namespace {
 
 const std::string kBlankLine(kAnswerWidth, ' ');
 
-void ShowStatus(const std::string& text) {
-  SetColor(kQuestionTextColor);
-  WriteAt(kStatusRow, kStatusColumn, text);
-}
-
 void EditLineOf(AnswerLines& answers, int line, int& lastKey) {
   EditLine(kAnswerColumn + 1, kAnswerRow + line, answers.Line[line], lastKey);
 }
 
-// Shows the solution of a question given up. False when the user pressed ESC.
-bool ShowSolution(const QuestionOnScreen& q) {
+// What the user did on the solution screen.
+enum class SolutionKey { kEsc, kOverrule, kOther };
+
+// Shows the solution of a question given up; "+" tells that the answer was
+// right after all.
+SolutionKey ShowSolution(const QuestionOnScreen& q) {
   DrawQuestionScreen(q, QuestionScreenMode::kSolution);
   ShowStatus(gAnswerCheck.SolutionCount == q.answers.Count
                  ? "Die Richtige Lösung war:                "_cp
                  : "Folgende Lösungen waren richtig:        "_cp);
-  for (int i = 1; i <= gAnswerCheck.SolutionCount; ++i)
-    WriteAt(kAnswerRow + i, kAnswerColumn, " " + gAnswerCheck.SolutionText[i] + " ");
+  WriteAt(kHintRow, kStatusColumn, "[+] Ich hatte recht");
+  DrawSolutions(q);
+  const std::string k = ReadKey();
+  if (k == "\x1b") return SolutionKey::kEsc;
+  return k == "+" ? SolutionKey::kOverrule : SolutionKey::kOther;
+}
+
+// The alternatives the typo lines meant, in their fields, and a key. False
+// when the user pressed ESC.
+bool ShowTypos(const QuestionOnScreen& q) {
+  ShowStatus(PadRight("Tippfehler! Richtig ist:", kStatusWidth));
+  for (int i = 1; i <= q.answers.Count; ++i) {
+    const LineJudgement& line = q.judging.lines[i];
+    if (line.verdict != LineVerdict::kTypo) continue;
+    const std::string& text = gAnswerCheck.SolutionText[line.alternative];
+    WriteAt(kAnswerRow + i, kAnswerColumn, ">" + text + "<");
+    DrawDifferences(kAnswerRow + i, kAnswerColumn + 1, text, line.alternativeMarks);
+  }
   return !WaitKeyEsc();
 }
 
-// The question with its meanings split and its answer lines counted.
-QuestionOnScreen Prepare(Question question) {
-  QuestionOnScreen q{question, {}, {}, {}};
+}  // namespace
+
+QuestionOnScreen PrepareQuestion(Question question) {
+  QuestionOnScreen q{question, {}, {}, {}, {}};
   std::string meaning1, meaning2;
   SplitMeanings(gLesson.VocTable[static_cast<std::size_t>(question.entry)].Meanings, meaning1,
                 meaning2);
@@ -57,14 +74,11 @@ QuestionOnScreen Prepare(Question question) {
   return q;
 }
 
-// Ends the question: the colour variant back at 0.
-AskResult& Ended(AskResult& result, bool cancelled) {
+AskResult& EndQuestion(AskResult& result, bool cancelled) {
   gColors.ColorVariant = 0;
   result.cancelled = cancelled;
   return result;
 }
-
-}  // namespace
 
 bool EditAnswers(AnswerLines& answers) {
   int lastKey = 0;
@@ -88,7 +102,7 @@ bool EditAnswers(AnswerLines& answers) {
 
 AskResult AskQuestion(Question question) {
   platform::Console& console = platform::Current();
-  QuestionOnScreen q = Prepare(question);
+  QuestionOnScreen q = PrepareQuestion(question);
   DrawQuestionScreen(q, QuestionScreenMode::kNewQuestion);
   DrawAnswerFields(q.answers.Count, q.answers.Line);
   AskResult result;
@@ -102,18 +116,30 @@ AskResult AskQuestion(Question question) {
     }
     result.lastAnswerAt = console.Now();
     ++result.attempts;
-    result.judgement = static_cast<Judgement>(CheckAnswers(Number(question.direction), q.answers));
-    if (result.judgement == Judgement::kRight) return result;
+    q.judging = CheckAnswers(Number(question.direction), q.answers);
+    result.judgement = static_cast<Judgement>(q.judging.result);
+    if (result.judgement == Judgement::kRight) {
+      if (!q.judging.typo) return result;
+      result.kind = AnswerKind::kTypo;
+      return EndQuestion(result, !ShowTypos(q));
+    }
 
     DrawQuestionScreen(q, QuestionScreenMode::kWrongAttempt);
     ShowStatus(result.judgement == Judgement::kWrong ? "Falsch!! Bitte Taste drücken!           "_cp
                                                      : "Teilweise Falsch!! Bitte Taste drücken! "_cp);
-    if (WaitKeyEsc()) return Ended(result, true);
+    if (WaitKeyEsc()) return EndQuestion(result, true);
 
     ShowStatus("Noch einmal versuchen (J/N)?            ");
     const int choice = ChoiceKey("nNjJ");
-    if (choice == 1 || choice == 2) return Ended(result, !ShowSolution(q));
-    if (choice == -1) return Ended(result, true);
+    if (choice == 1 || choice == 2) {
+      const SolutionKey solutionKey = ShowSolution(q);
+      if (solutionKey == SolutionKey::kOverrule) {
+        result.judgement = Judgement::kRight;
+        result.kind = AnswerKind::kOverruled;
+      }
+      return EndQuestion(result, solutionKey == SolutionKey::kEsc);
+    }
+    if (choice == -1) return EndQuestion(result, true);
     DrawQuestionScreen(q, QuestionScreenMode::kRetry);
     SetColor(kQuestionTextColor);
     for (int i = 1; i <= q.answers.Count; ++i)

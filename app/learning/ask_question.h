@@ -13,10 +13,20 @@
 struct AskResult {
   bool cancelled = false;  // ESC: the question counts for nothing
   Judgement judgement = Judgement::kWrong;  // of the last attempt
+  AnswerKind kind = AnswerKind::kPlain;     // how a right judgement came about
   int attempts = 0;                         // attempts judged
   platform::WallTime shownAt;               // the question on the screen
   platform::WallTime lastAnswerAt;          // the last attempt ended
 };
+
+struct QuestionOnScreen;
+
+// The question with its meanings split, its alternatives parsed and its
+// answer lines counted and blank.
+QuestionOnScreen PrepareQuestion(Question question);
+
+// Ends a question: the colour variant back at 0.
+AskResult& EndQuestion(AskResult& result, bool cancelled);
 
 // Asks the question until it is answered right, given up or cancelled. Ends
 // with the colour variant at 0.

@@ -6,6 +6,7 @@
 #include "app/lesson.h"
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"
+#include "framework/core/text.h"
 #include "framework/core/windows.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -24,17 +25,53 @@ void LearningAreaMenu() {
   }
 }
 
-void LearningMenu() {
-  SeedLearningRandom(platform::Current().TimeOfDaySeed());
+namespace {
+
+// The practice choice stands below the menu box, in cells the box leaves
+// free, on the screen's own colour.
+constexpr int kPracticeRow = 19;
+constexpr int kScreenColor = 1;
+
+const char* PracticeName(PracticeKind practice) {
+  switch (practice) {
+    case PracticeKind::kFlashcard: return "Karteikarte";
+    case PracticeKind::kChoice: return "Auswahl";
+    default: return "Tippen";
+  }
+}
+
+void WriteCentred(int row, const std::string& text) {
+  WriteAt(row, (80 - static_cast<int>(text.size())) / 2, text);
+}
+
+void ShowDirectionMenu(PracticeKind practice) {
   ClearScreen();
   // Item 1 names the language asked for in direction 1, which is language 2.
   MessageBox(0, 0, 0,
              "Vokabeln lernen:\\<1> " + gLesson.LanguageName2 + "\\<2> " + gLesson.LanguageName1 +
                  "\\" + "<3> Gemischt abfragen\\<0> Zurück\\"_cp);
-  switch (ChoiceKey("1230")) {
-    case 1: LearnVocabulary(AskedDirections::kFirst); break;
-    case 2: LearnVocabulary(AskedDirections::kSecond); break;
-    case 3: LearnVocabulary(AskedDirections::kBoth); break;
-    default: break;
+  SetColor(kScreenColor);
+  WriteCentred(kPracticeRow, "Abfrage: <T> Tippen  <K> Karteikarte  <A> Auswahl");
+  WriteCentred(kPracticeRow + 2, PadRight(std::string("Gew\x84hlt: ") + PracticeName(practice), 20));
+  GotoRowCol(0, 0);
+}
+
+}  // namespace
+
+void LearningMenu() {
+  SeedLearningRandom(platform::Current().TimeOfDaySeed());
+  // The way of practice holds for this run only: typing unless chosen.
+  PracticeKind practice = PracticeKind::kTyping;
+  for (;;) {
+    ShowDirectionMenu(practice);
+    switch (ChoiceKey("1230tTkKaA")) {
+      case 1: LearnVocabulary(AskedDirections::kFirst, practice); return;
+      case 2: LearnVocabulary(AskedDirections::kSecond, practice); return;
+      case 3: LearnVocabulary(AskedDirections::kBoth, practice); return;
+      case 5: case 6: practice = PracticeKind::kTyping; break;
+      case 7: case 8: practice = PracticeKind::kFlashcard; break;
+      case 9: case 10: practice = PracticeKind::kChoice; break;
+      default: return;
+    }
   }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/learning/box_question.h"
+#include "app/learning/choice_question.h"
+#include "app/learning/flashcard_question.h"
 #include "app/lesson.h"
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"
@@ -39,6 +41,12 @@ std::int16_t BoxAfterAnswer(std::int16_t box, Judgement judgement, bool fullyBac
 }
 
 void LearningRun::Run() {
+  if (practice_ == PracticeKind::kChoice && gLesson.VocCount < kFewestPairsForChoice) {
+    ShowMessageAndWait(
+        "Auswahl:\\Für die Auswahl braucht die\\Lektion mindestens vier\\Vokabeln."
+        "\\Bitte Taste drücken.\\"_cp);
+    return;
+  }
   std::int16_t key = 0;
   AskBoxNumber("Vokabeln lernen:", box_, key);
   if (key == key::Esc) return;
@@ -61,11 +69,19 @@ void LearningRun::Run() {
 
 bool LearningRun::AskNext(QuestionOrder& order) {
   const Question question = order.Draw();
-  const AskResult result = AskQuestion(question);
+  const AskResult result = Ask(question);
   if (result.cancelled) return false;
   order.TakeDrawn();
   Book(question, result);
   return true;
+}
+
+AskResult LearningRun::Ask(Question question) const {
+  switch (practice_) {
+    case PracticeKind::kFlashcard: return AskFlashcard(question);
+    case PracticeKind::kChoice: return AskChoice(question);
+    default: return AskQuestion(question);
+  }
 }
 
 void LearningRun::Book(Question question, const AskResult& result) {
@@ -85,6 +101,8 @@ void LearningRun::Book(Question question, const AskResult& result) {
     ++counts_.wrong;
 
   answer.outcome = result.judgement;
+  answer.kind = result.kind;
+  answer.practice = practice_;
   answer.attempts = result.attempts;
   answer.answeredAt = result.lastAnswerAt;
   answer.milliseconds = platform::MillisecondsBetween(result.shownAt, result.lastAnswerAt);

@@ -22,9 +22,11 @@ struct RunCounts {
 
 class LearningRun {
  public:
-  explicit LearningRun(AskedDirections directions) : directions_(directions) {}
+  explicit LearningRun(AskedDirections directions, PracticeKind practice = PracticeKind::kTyping)
+      : directions_(directions), practice_(practice) {}
 
-  // The whole run: box question, questions, short result.
+  // The whole run: box question, questions, short result. Multiple choice on
+  // a lesson of fewer than four pairs says so and does not start.
   // Precondition: the question lists are taken and "edit_n2" is declared.
   void Run();
 
@@ -35,13 +37,20 @@ class LearningRun {
   // Moves the entry's box, counts the question and reports it.
   void Book(Question question, const AskResult& result);
 
+  // Puts the question in the run's way of practice.
+  AskResult Ask(Question question) const;
+
   AskedDirections directions_;
+  PracticeKind practice_;
   std::int16_t box_ = 0;  // 0 = all boxes
   RunCounts counts_;
 };
 
-// One complete run in the given directions.
-inline void LearnVocabulary(AskedDirections directions) { LearningRun(directions).Run(); }
+// One complete run in the given directions and way of practice.
+inline void LearnVocabulary(AskedDirections directions,
+                            PracticeKind practice = PracticeKind::kTyping) {
+  LearningRun(directions, practice).Run();
+}
 
 // The closing message box with the counters of the run.
 void ShowShortResult(const RunCounts& counts);

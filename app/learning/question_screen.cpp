@@ -35,6 +35,31 @@ std::int16_t CurrentBox(const Question& q) {
 
 }  // namespace
 
+void ShowStatus(const std::string& text) {
+  SetColor(kQuestionTextColor);
+  WriteAt(kStatusRow, kStatusColumn, text);
+}
+
+void DrawDifferences(int row, int col, const std::string& text,
+                     const std::array<bool, kAnswerWidth>& marks) {
+  SetColor(kDifferenceColor);
+  for (std::size_t p = 0; p < marks.size() && p < text.size(); ++p)
+    if (marks[p]) WriteAt(row, col + static_cast<int>(p), text.substr(p, 1));
+  SetColor(kQuestionTextColor);
+}
+
+void DrawSolutions(const QuestionOnScreen& q) {
+  SetColor(kQuestionTextColor);
+  for (int i = 1; i <= gAnswerCheck.SolutionCount; ++i)
+    WriteAt(kAnswerRow + i, kAnswerColumn, " " + gAnswerCheck.SolutionText[i] + " ");
+  for (int i = 1; i <= q.answers.Count; ++i) {
+    const LineJudgement& line = q.judging.lines[i];
+    if (line.verdict != LineVerdict::kWrong || line.alternative == 0) continue;
+    DrawDifferences(kAnswerRow + line.alternative, kAnswerColumn + 1,
+                    gAnswerCheck.SolutionText[line.alternative], line.alternativeMarks);
+  }
+}
+
 void DrawAnswerFields(int count, const std::array<std::string, kMaxSolutions + 1>& lines) {
   SetColor(kQuestionTextColor);
   for (int i = 1; i <= kMaxSolutions; ++i) {
@@ -58,6 +83,10 @@ void DrawQuestionScreen(const QuestionOnScreen& q, QuestionScreenMode mode) {
   WriteAt(15, 13, AskedLabel(q.question.direction, q.answers.Count));
   if (mode == QuestionScreenMode::kWrongAttempt) {
     DrawAnswerFields(q.answers.Count, q.answers.Previous);
+    for (int i = 1; i <= q.answers.Count; ++i)
+      if (q.judging.lines[i].verdict == LineVerdict::kWrong)
+        DrawDifferences(kAnswerRow + i, kAnswerColumn + 1, q.answers.Previous[i],
+                        q.judging.lines[i].typedMarks);
   } else if (mode == QuestionScreenMode::kRetry) {
     DrawAnswerFields(q.answers.Count, {});
   }

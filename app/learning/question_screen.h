@@ -12,12 +12,18 @@
 // Where the status message, of 40 characters, stands.
 constexpr int kStatusRow = 4;
 constexpr int kStatusColumn = 8;
+constexpr int kStatusWidth = 40;
 // Answer line i stands at row kAnswerRow + i; its ">" at kAnswerColumn and its
 // text one column further.
 constexpr int kAnswerRow = 16;
 constexpr int kAnswerColumn = 13;
 // The colour of every text inside the windows.
 constexpr int kQuestionTextColor = 7;
+// The colour of the characters where an answer and its alternative differ:
+// the error message's, which monochrome shows inverse.
+constexpr int kDifferenceColor = 16;
+// A line of the "Dialog:" window below the status message, free for a hint.
+constexpr int kHintRow = 5;
 
 // The question being asked: the meaning shown, the one asked and the lines
 // typed for it.
@@ -26,6 +32,7 @@ struct QuestionOnScreen {
   std::string shownMeaning;
   std::string askedMeaning;
   AnswerLines answers;
+  Judging judging;  // of the last attempt
 };
 
 // What the screen shows; the values are the screen's own numbers.
@@ -38,6 +45,18 @@ enum class QuestionScreenMode {
 
 // Builds the whole screen off screen and shows it at once.
 void DrawQuestionScreen(const QuestionOnScreen& q, QuestionScreenMode mode);
+
+// The status message in the "Dialog:" window, 40 characters.
+void ShowStatus(const std::string& text);
+
+// Writes the characters of text whose marks are set, from column col on, in
+// the difference colour.
+void DrawDifferences(int row, int col, const std::string& text,
+                     const std::array<bool, kAnswerWidth>& marks);
+
+// The alternatives of the asked meaning in the answer rows, where a wrong line
+// differs from its nearest alternative marked.
+void DrawSolutions(const QuestionOnScreen& q);
 
 // Draws the six answer rows: ">" + line + "<" for the first count lines,
 // blanks below them.

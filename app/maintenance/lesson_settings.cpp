@@ -31,6 +31,13 @@ bool& OptionOfField(int field) {
   return (gLesson.*f.flags)[static_cast<std::size_t>(f.language)];
 }
 
+// The fields edit_s1[7] and edit_s1[8]: typos forgiven in language 1 and 2,
+// kept with the lesson's extras.
+constexpr int kTypoField1 = 7;
+constexpr int kLanguages = 2;
+
+bool& TypoOptionOfField(int field) { return gLesson.extras.forgiveTypos[field - kTypoField1]; }
+
 bool IsChecked(const std::string& mark) { return !mark.empty() && (mark[0] == 'X' || mark[0] == 'x'); }
 
 }  // namespace
@@ -57,6 +64,8 @@ void EditLanguagesAndOptions() {
   V_SET("edit_s30", 2, gLesson.LanguageName2);
   for (int field = 1; field <= static_cast<int>(kOptionFields.size()); ++field)
     V_SET("edit_s1", field, CheckMark(OptionOfField(field)));
+  for (int field = kTypoField1; field < kTypoField1 + kLanguages; ++field)
+    V_SET("edit_s1", field, CheckMark(TypoOptionOfField(field)));
 
   ClearScreen();
   Mask& m = TheMask();
@@ -69,7 +78,9 @@ void EditLanguagesAndOptions() {
   m.AddLine(" Mehrfachbed.>|edit_s1[2]< (X=Prüfen) "_cp);
   m.AddLine("");
   m.AddLine(" Ganz zurück >|edit_s1[3]< (X=Aktiv) "_cp);
-  m.AddLine("");
+  // The typo options take the blank lines after each language's three, so
+  // that the form keeps its size and place.
+  m.AddLine(" Tippfehler verzeihen >|edit_s1[7]< (X=Aktiv) "_cp);
   m.AddLine("");
   m.AddLine(" 2.Sprache:  >|edit_s30[2]< ");
   m.AddLine("");
@@ -78,12 +89,14 @@ void EditLanguagesAndOptions() {
   m.AddLine(" Mehrfachbed.>|edit_s1[5]< (X=Prüfen) "_cp);
   m.AddLine("");
   m.AddLine(" Ganz zurück >|edit_s1[6]< (X=Aktiv) "_cp);
-  m.AddLine("");
+  m.AddLine(" Tippfehler verzeihen >|edit_s1[8]< (X=Aktiv) "_cp);
   // However the editor ends, ESC included, the form's values are taken.
   m.Edit(1);
 
   for (int field = 1; field <= static_cast<int>(kOptionFields.size()); ++field)
     OptionOfField(field) = IsChecked(V_GET("edit_s1", field));
+  for (int field = kTypoField1; field < kTypoField1 + kLanguages; ++field)
+    TypoOptionOfField(field) = IsChecked(V_GET("edit_s1", field));
   gLesson.LanguageName1 = V_GET("edit_s30", 1);
   gLesson.LanguageName2 = V_GET("edit_s30", 2);
   gLesson.OptionsSaved = false;

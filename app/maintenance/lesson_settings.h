@@ -11,6 +11,7 @@
 // saving.
 void EditImpressum();
 
-// Edits the two language names and the six answer options. They are taken
+// Edits the two language names, the six answer options and, after each
+// language's three, whether its typos are forgiven (the lesson's extras). They are taken
 // however the form is left, ESC included, and OptionsSaved is cleared.
 void EditLanguagesAndOptions();

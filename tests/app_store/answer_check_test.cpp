@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,7 @@ TEST_P(CheckAnswersTable, JudgesAndBlanksWrongLines) {
   for (int i = 1; i <= kMaxSolutions; ++i) answers.Line[i] = Field("");
   for (int i = 1; i <= answers.Count; ++i) answers.Line[i] = Field(Utf8ToCp437(c.typed[i - 1]));
 
-  EXPECT_EQ(CheckAnswers(1, answers), c.result);
+  EXPECT_EQ(CheckAnswers(1, answers).result, c.result);
   for (int i = 1; i <= answers.Count; ++i)
     EXPECT_EQ(answers.Line[i], Field(Utf8ToCp437(c.kept[i - 1]))) << "line " << i;
 }
@@ -163,7 +164,7 @@ TEST(CheckAnswers, UsesCheckCaseOfTheAskedLanguage) {
     ParseSolutions("Haus");
     AnswerLines answers;
     answers.Line[1] = Field("HAUS");
-    EXPECT_EQ(CheckAnswers(direction, answers), direction == 1 ? 1 : 0) << direction;
+    EXPECT_EQ(CheckAnswers(direction, answers).result, direction == 1 ? 1 : 0) << direction;
   }
 }
 
@@ -175,15 +176,118 @@ TEST(CheckAnswers, KeepsAllLinesForTheRetryAndJudgesAgainAlike) {
   const std::string typed[] = {"", Field("heim"), Field("x"), Field("a"), Field("b"), Field("c"), Field("d")};
   for (int i = 1; i <= kMaxSolutions; ++i) answers.Line[i] = typed[i];
 
-  EXPECT_EQ(CheckAnswers(1, answers), -1);
+  EXPECT_EQ(CheckAnswers(1, answers).result, -1);
   for (int i = 1; i <= kMaxSolutions; ++i) EXPECT_EQ(answers.Previous[i], typed[i]) << i;
   EXPECT_EQ(answers.Line[1], Field("heim"));
   EXPECT_EQ(answers.Line[2], Field(""));
   EXPECT_EQ(answers.Line[3], Field("a"));  // beyond n: untouched
 
   answers.Line[2] = Field("HAUS");
-  EXPECT_EQ(CheckAnswers(1, answers), 1);
+  EXPECT_EQ(CheckAnswers(1, answers).result, 1);
   EXPECT_EQ(gAnswerCheck.SolutionText[1], Field("Haus"));  // written case survives folding
+}
+
+// Typos forgiven and the differences marked. verdicts: per line R right,
+// T typo, W wrong. The marks of line 1 as "^" under the line as typed and
+// under the alternative it was judged against ("" for none).
+struct TypoCase {
+  const char* name;
+  const char* meaning;
+  bool checkCase;
+  bool forgive;
+  std::vector<const char*> typed;
+  int result;
+  const char* verdicts;
+  int alternative;  // of line 1
+  const char* typedMarks;
+  const char* alternativeMarks;
+  friend void PrintTo(const TypoCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TypoTable : public ::testing::TestWithParam<TypoCase> {};
+
+std::string MarksOf(const std::array<bool, kAnswerWidth>& marks) {
+  std::string out(kAnswerWidth, ' ');
+  for (int p = 0; p < kAnswerWidth; ++p)
+    if (marks[static_cast<std::size_t>(p)]) out[static_cast<std::size_t>(p)] = '^';
+  return out;
+}
+
+TEST_P(TypoTable, JudgesTyposAndMarksDifferences) {
+  const TypoCase& c = GetParam();
+  gLesson.CheckCase = {false, c.checkCase, c.checkCase};
+  gLesson.extras.forgiveTypos[1] = c.forgive;  // language 2, asked in direction 1
+  gLesson.extras.forgiveTypos[0] = !c.forgive;  // the shown language's option counts for nothing
+  ParseSolutions(Utf8ToCp437(c.meaning));
+  AnswerLines answers;
+  answers.Count = static_cast<int>(c.typed.size());
+  for (int i = 1; i <= kMaxSolutions; ++i) answers.Line[i] = Field("");
+  for (int i = 1; i <= answers.Count; ++i) answers.Line[i] = Field(Utf8ToCp437(c.typed[i - 1]));
+
+  const Judging j = CheckAnswers(1, answers);
+  EXPECT_EQ(j.result, c.result);
+  std::string verdicts;
+  for (int i = 1; i <= answers.Count; ++i)
+    verdicts += "RTW"[static_cast<int>(j.lines[static_cast<std::size_t>(i)].verdict)];
+  EXPECT_EQ(verdicts, c.verdicts);
+  EXPECT_EQ(j.typo, verdicts.find('T') != std::string::npos);
+  // A typo line is kept as typed for the retry, like a right one.
+  for (int i = 1; i <= answers.Count; ++i)
+    if (verdicts[static_cast<std::size_t>(i - 1)] != 'W') {
+      EXPECT_EQ(answers.Line[i], Field(Utf8ToCp437(c.typed[i - 1]))) << "line " << i;
+    }
+  EXPECT_EQ(j.lines[1].alternative, c.alternative);
+  EXPECT_EQ(MarksOf(j.lines[1].typedMarks), Field(c.typedMarks));
+  EXPECT_EQ(MarksOf(j.lines[1].alternativeMarks), Field(c.alternativeMarks));
+}
+
+const TypoCase kTypoCases[] = {
+    {"LetterAdded", "Straße", true, true, {"Strasße"}, 1, "T", 1, "    ^", "    "},
+    {"LetterLeftOut", "window", true, true, {"windw"}, 1, "T", 1, "", "    ^"},
+    {"LetterChanged", "window", true, true, {"windaw"}, 1, "T", 1, "    ^", "    ^"},
+    {"NeighboursSwapped", "window", true, true, {"widnow"}, 1, "T", 1, "  ^^", "  ^^"},
+    {"TwoEditsAreWrong", "window", true, true, {"wnidw"}, 0, "W", 1, " ^^", " ^^ ^"},
+    {"SwapOfDistantLettersIsWrong", "window", true, true, {"wondiw"}, 0, "W", 1, " ^  ^", " ^  ^"},
+    {"FiveCharactersTakeATypo", "Apfel", true, true, {"Apfle"}, 1, "T", 1, "   ^^", "   ^^"},
+    {"FourCharactersNever", "Haus", true, true, {"Hause"}, 0, "W", 1, "    ^", ""},
+    {"OptionOff", "window", true, false, {"windw"}, 0, "W", 1, "", "    ^"},
+    {"FoldedCaseIsNoTypo", "Fenster", false, true, {"FENSTER"}, 1, "R", 1, "", ""},
+    {"FoldedThenOneSlip", "Mädchen", false, true, {"MADCHN"}, 1, "T", 1, "", "     ^"},
+    {"AccentIsATypoWithCase", "Mädchen", true, true, {"Madchen"}, 1, "T", 1, " ^", " ^"},
+    {"CaseIsATypoWithCase", "Mädchen", true, true, {"mädchen"}, 1, "T", 1, "^", "^"},
+    {"CaseAndSlipWithCaseIsWrong", "Mädchen", true, true, {"mädchn"}, 0, "W", 1, "^", "^    ^"},
+    // Forms without the bracket part count, and the marks land in the
+    // alternative as written.
+    {"TypoInAFormWithoutBrackets", "(to) answer", true, true, {"answr"}, 1, "T", 1, "",
+     "         ^"},
+    {"NearestOfSeveralAlternatives", "Fenster, Scheibe", true, true, {"Scheiben"}, 1, "T", 2,
+     "       ^", ""},
+    {"WrongLineMarkedAgainstItsNearest", "Fenster, Scheibe", true, false, {"Schabe"}, 0, "W", 2,
+     "   ^", "   ^^"},
+    // An alternative given exactly is not free for a typo of another line.
+    {"ExactClaimFirst", "window, Fenster", true, true, {"windw", "window"}, -1, "WR", 2, "^^ ^^",
+     "^^ ^^^^"},
+    {"TwoLinesTwoTypos", "window, Fenster", true, true, {"Fenstr", "windoe"}, 1, "TT", 2, "",
+     "     ^"},
+    {"ExactLinesUntouched", "window, Fenster", true, true, {"window", "Fenster"}, 1, "RR", 1, "",
+     ""},
+    {"EmptyMeaningHasNoNearest", "", true, true, {"abcdef"}, 0, "W", 0, "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypoTable, ::testing::ValuesIn(kTypoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The marks stand under the line as typed, blanks and all.
+TEST(CheckAnswers, MarksStandWhereTheCharactersWereTyped) {
+  gLesson.CheckCase = {false, true, true};
+  gLesson.extras.forgiveTypos[1] = false;
+  ParseSolutions("to go");
+  AnswerLines answers;
+  answers.Line[1] = Field("  tu    go");
+  const Judging j = CheckAnswers(1, answers);
+  EXPECT_EQ(j.result, 0);
+  EXPECT_EQ(MarksOf(j.lines[1].typedMarks), Field("   ^"));
+  EXPECT_EQ(MarksOf(j.lines[1].alternativeMarks), Field(" ^"));
 }
 
 }  // namespace

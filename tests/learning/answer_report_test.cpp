@@ -136,4 +136,59 @@ TEST_F(AnswerReport, ReportsTheQuestionsAskedButNotTheOneCancelled) {
   }
 }
 
+// The way of practice and how a right answer came about reach the listener:
+// a typo forgiven, "+" on the solution screen, a flashcard known.
+TEST_F(AnswerReport, TellsThePracticeAndTheKindOfEachAnswer) {
+  AddPair("window\\Fenster", 3, 3);
+  gLesson.CheckAllMeanings[2] = false;
+  gLesson.extras.forgiveTypos[1] = true;
+  ChooseBox("");
+  Answer("Fenstr");
+  console.Key(' ');  // after "Tippfehler! Richtig ist:"
+  CloseResult();
+  LearnVocabulary(AskedDirections::kFirst);
+
+  gLesson.extras.forgiveTypos[1] = false;
+  ChooseBox("");
+  Answer("Fenstr");
+  console.Key(' ');
+  console.Type("N");
+  console.Type("+");
+  CloseResult();
+  LearnVocabulary(AskedDirections::kFirst);
+
+  ChooseBox("");
+  console.Key(' ');
+  console.Type("J");
+  CloseResult();
+  LearnVocabulary(AskedDirections::kFirst, PracticeKind::kFlashcard);
+
+  ASSERT_EQ(recorder.answers.size(), 3u);
+  const struct {
+    AnswerKind kind;
+    PracticeKind practice;
+    std::int16_t boxAfter;
+  } expected[] = {{AnswerKind::kTypo, PracticeKind::kTyping, 4},
+                  {AnswerKind::kOverruled, PracticeKind::kTyping, 5},
+                  {AnswerKind::kPlain, PracticeKind::kFlashcard, 5}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(recorder.answers[i].outcome, Judgement::kRight) << i;
+    EXPECT_EQ(recorder.answers[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(recorder.answers[i].practice, expected[i].practice) << i;
+    EXPECT_EQ(recorder.answers[i].boxAfter, expected[i].boxAfter) << i;
+  }
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+// Multiple choice needs four pairs; with fewer it says so and asks nothing.
+TEST_F(AnswerReport, ChoiceOnFewerThanFourPairsDoesNotStart) {
+  for (const char* pair : {"a\\A", "b\\B", "c\\C"}) AddPair(pair);
+  console.Key(' ');
+  LearnVocabulary(AskedDirections::kFirst, PracticeKind::kChoice);
+  EXPECT_TRUE(ScreenHas("Lektion mindestens vier")) << Screen();
+  EXPECT_TRUE(recorder.answers.empty());
+  EXPECT_TRUE(gLesson.LearnStateSaved);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
 }  // namespace

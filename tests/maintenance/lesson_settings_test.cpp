@@ -45,7 +45,8 @@ TEST_F(OptionsTest, ShowsEachFlagAtItsLabel) {
 }
 
 TEST_F(OptionsTest, StoresTheFlagsInTheirOrderAndTheNamesPadded) {
-  // Fields in order: name 1, its three marks, name 2, its three marks.
+  // Fields in order: name 1, its three marks and its typo mark, name 2, its
+  // three marks and its typo mark.
   Retype("Französisch");
   console.Key(kEnter);
   Retype("");  // case of language 1: blank
@@ -53,6 +54,8 @@ TEST_F(OptionsTest, StoresTheFlagsInTheirOrderAndTheNamesPadded) {
   Retype("x");  // alternatives of language 1
   console.Key(kEnter);
   Retype("q");  // fully back of language 1: any other character clears
+  console.Key(kEnter);
+  Retype("x");  // typos of language 1
   console.Key(kEnter);
   console.Key(kEnter);  // name 2 unchanged
   console.Key(kEnter);  // case of language 2 stays "X"
@@ -68,6 +71,8 @@ TEST_F(OptionsTest, StoresTheFlagsInTheirOrderAndTheNamesPadded) {
   EXPECT_TRUE(gLesson.CheckCase[2]);
   EXPECT_FALSE(gLesson.CheckAllMeanings[2]);
   EXPECT_TRUE(gLesson.FullyBack[2]);  // never reached
+  EXPECT_TRUE(gLesson.extras.forgiveTypos[0]);
+  EXPECT_FALSE(gLesson.extras.forgiveTypos[1]);
   EXPECT_FALSE(gLesson.OptionsSaved);
 
   // The entry form shows the name without its padding.
@@ -87,6 +92,32 @@ TEST_F(OptionsTest, EscapeWithoutChangesStillClearsOptionsSaved) {
     EXPECT_TRUE(gLesson.CheckAllMeanings[language]);
     EXPECT_TRUE(gLesson.FullyBack[language]);
   }
+}
+
+// The typo lines take blank lines of the form, so every line of the form
+// without them keeps its row and column.
+TEST_F(OptionsTest, TypoOptionsFollowEachLanguagesThreeWithoutMovingThem) {
+  gLesson.extras.forgiveTypos[0] = false;
+  gLesson.extras.forgiveTypos[1] = true;
+  console.Key(kEsc);
+  EditLanguagesAndOptions();
+  const struct {
+    int row;
+    const char* text;
+  } lines[] = {
+      {3, "Vokabeltrainer - Sprachen/Optionen:"}, {5, " 1.Sprache:  >Englische Bedeutung"},
+      {7, " Groß/Klein: >X< (X=Prüfen)"},          {11, " Ganz zurück >X< (X=Aktiv)"},
+      {12, " Tippfehler verzeihen > < (X=Aktiv)"}, {14, " 2.Sprache:  >Deutsche Bedeutung"},
+      {20, " Ganz zurück >X< (X=Aktiv)"},          {21, " Tippfehler verzeihen >X< (X=Aktiv)"},
+  };
+  for (const auto& line : lines)
+    EXPECT_NE(At(line.row, 0, 80).find(line.text), std::string::npos) << line.row << "\n" << Screen();
+  EXPECT_EQ(At(22, 0, 80).find("Tippfehler"), std::string::npos);
+  EXPECT_TRUE(gLesson.extras.forgiveTypos[1]);
+
+  // A new lesson forgives no typos.
+  ResetLesson();
+  EXPECT_FALSE(gLesson.extras.forgiveTypos[1]);
 }
 
 using ImpressumTest = MaintenanceTest;

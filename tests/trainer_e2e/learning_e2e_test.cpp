@@ -1,0 +1,284 @@
+// Learning runs of the real program on a pseudo-terminal: typos, the marked
+// differences, "+" on the solution screen, flashcards and multiple choice,
+// each checked in the lesson file saved afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/vocabulary_codec.h"
+#include "tests/platform/pty_screen.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using vt_test::PtyScreen;
+using vt_test::VirtualScreen;
+
+class LearningE2E : public ::testing::Test {
+ protected:
+  testing_support::TempDir dir;
+
+  // A lesson with these entries; case counts, one line per question, and
+  // FullyBack of language 1 only.
+  static VocabularyFileContent Lesson(std::vector<VocEntry> entries) {
+    VocabularyFileContent lesson;
+    lesson.LanguageName1 = "Englisch";
+    lesson.LanguageName2 = "Deutsch";
+    lesson.CheckCase = {false, true, true};
+    lesson.CheckAllMeanings = {false, false, false};
+    lesson.FullyBack = {false, true, false};
+    lesson.Entries = std::move(entries);
+    return lesson;
+  }
+  PtyScreen Start(const VocabularyFileContent& lesson, std::vector<std::string> env = {},
+                  const char* program = VT_TRAINER) {
+    testing_support::WriteFile(dir.path() + "/LISTE.VO2", EncodeVocabularyFile(lesson));
+    env.push_back("TERM=xterm");  // no splash picture
+    return PtyScreen({.argv = {program, "LISTE.VO2"}, .env = env, .workingDir = dir.path()});
+  }
+  // From the main menu to the first question: the practice key ("" for
+  // typing), the direction's item and the box.
+  static void ToFirstQuestion(PtyScreen& pty, const std::string& practice, const std::string& item,
+                              const std::string& box) {
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    pty.Send("1");
+    ASSERT_TRUE(pty.WaitForText("<1> Lernen starten")) << pty.Screen().Text();
+    pty.Send("1");
+    ASSERT_TRUE(pty.WaitForText("<3> Gemischt abfragen")) << pty.Screen().Text();
+    if (!practice.empty()) pty.Send(practice);
+    pty.Send(item);
+    ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
+    pty.Send(box + "\r");
+  }
+  // From the short result: the lesson saved over LISTE.VO2, the program left.
+  static void SaveAndQuit(PtyScreen& pty) {
+    pty.Send(" ");
+    ASSERT_TRUE(pty.WaitForText("<3> Lernstand l")) << pty.Screen().Text();
+    pty.Send("0");
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    pty.Send("22");
+    ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+    pty.Send("\r");
+    ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
+    pty.Send("J");
+    ASSERT_TRUE(pty.WaitForText("<2> Vokabeln speichern")) << pty.Screen().Text();
+    pty.Send("00");
+    EXPECT_EQ(pty.WaitExit(), 0);
+  }
+  std::vector<VocEntry> Saved() const {
+    const DecodeResult r = DecodeVocabularyFile(testing_support::ReadFile(dir.path() + "/LISTE.VO2"));
+    EXPECT_EQ(r.status, DecodeStatus::kOk);
+    return r.content.Entries;
+  }
+  static bool SameLook(const VirtualScreen& s, int r1, int c1, int r2, int c2) {
+    const auto f1 = s.Foreground(r1, c1), f2 = s.Foreground(r2, c2);
+    const auto b1 = s.Background(r1, c1), b2 = s.Background(r2, c2);
+    return f1.index == f2.index && b1.index == b2.index && f1.isDefault == f2.isDefault &&
+           b1.isDefault == b2.isDefault && s.Reverse(r1, c1) == s.Reverse(r2, c2);
+  }
+};
+
+// With typos not forgiven a slip is wrong: the slipped letter is marked in the
+// error colours, and so is the letter of the solution; "+" there counts the
+// question as right after all.
+TEST_F(LearningE2E, SlipRefusedIsMarkedAndPlusOnTheSolutionMovesTheBoxUp) {
+  PtyScreen pty = Start(Lesson({VocEntry{3, 3, "window\\Fenster"}}));
+  ToFirstQuestion(pty, "", "2", "3");  // direction 2 asks for "window"
+  ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:")) << pty.Screen().Text();
+  pty.Send("windaw\r");
+  ASSERT_TRUE(pty.WaitForText("Falsch!! Bitte Taste drücken!")) << pty.Screen().Text();
+  const VirtualScreen& s = pty.Screen();
+  // ">windaw<" from column 13 of row 17: the "a" at column 18 differs.
+  EXPECT_EQ(s.CellText(17, 18), "a");
+  EXPECT_FALSE(SameLook(s, 17, 18, 17, 17));
+  EXPECT_TRUE(SameLook(s, 17, 14, 17, 17));
+  EXPECT_TRUE(SameLook(s, 17, 19, 17, 17));
+
+  pty.Send(" ");
+  ASSERT_TRUE(pty.WaitForText("Noch einmal versuchen (J/N)?"));
+  pty.Send("N");
+  ASSERT_TRUE(pty.WaitForText("[+] Ich hatte recht")) << pty.Screen().Text();
+  EXPECT_TRUE(pty.WaitForText("Die Richtige Lösung war:"));
+  EXPECT_EQ(s.CellText(17, 18), "o");  // " window " from column 13
+  EXPECT_FALSE(SameLook(s, 17, 18, 17, 17));
+  EXPECT_TRUE(SameLook(s, 17, 14, 17, 17));
+  pty.Send("+");
+  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig")) << pty.Screen().Text();
+  SaveAndQuit(pty);
+  const std::vector<VocEntry> saved = Saved();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].Box2, 4);
+  EXPECT_EQ(saved[0].Box1, 3);
+}
+
+// Switched on in the options form, the same slip counts as right; it shows the
+// alternative, its differing letter inverse in monochrome.
+TEST_F(LearningE2E, SlipForgivenWithTheOptionOnShowsTheAlternative) {
+  PtyScreen pty = Start(Lesson({VocEntry{3, 3, "window\\Fenster"}}), {"NO_COLOR=1"});
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  pty.Send("5");
+  ASSERT_TRUE(pty.WaitForText("Tippfehler verzeihen")) << pty.Screen().Text();
+  pty.Send("\r\r\r\rx\x1b");  // the fifth field: typos of language 1, the one asked
+  ToFirstQuestion(pty, "", "2", "3");
+  ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:")) << pty.Screen().Text();
+  pty.Send("windaw\r");
+  ASSERT_TRUE(pty.WaitForText("Tippfehler! Richtig ist:")) << pty.Screen().Text();
+  const VirtualScreen& s = pty.Screen();
+  EXPECT_NE(s.Row(17).find(">window"), std::string::npos) << s.Text();
+  EXPECT_TRUE(s.Reverse(17, 18));  // the "o" typed as "a"
+  EXPECT_FALSE(s.Reverse(17, 17));
+  pty.Send(" ");
+  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig")) << pty.Screen().Text();
+  SaveAndQuit(pty);
+  EXPECT_EQ(Saved()[0].Box2, 4);
+}
+
+// Flashcards: "J" moves up, "N" down by the rule (FullyBack of language 1).
+TEST_F(LearningE2E, FlashcardRunMovesTheBoxesByTheGrades) {
+  PtyScreen pty = Start(Lesson({VocEntry{3, 2, "house\\Haus"}, VocEntry{3, 2, "tree\\Baum"}}));
+  ToFirstQuestion(pty, "K", "1", "3");
+  for (int question = 0; question < 2; ++question) {
+    ASSERT_TRUE(pty.WaitForText("Karteikarte: Bitte Taste drücken!")) << pty.Screen().Text();
+    const bool house = pty.Screen().Row(13).find("house") != std::string::npos;
+    pty.Send(" ");
+    ASSERT_TRUE(pty.WaitForText("Gewußt? (J/N)")) << pty.Screen().Text();
+    EXPECT_TRUE(pty.WaitForText(house ? "Haus" : "Baum"));
+    pty.Send(house ? "J" : "N");
+  }
+  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig")) << pty.Screen().Text();
+  SaveAndQuit(pty);
+  const std::vector<VocEntry> saved = Saved();
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0].Box1, 4);
+  EXPECT_EQ(saved[1].Box1, 1);  // FullyBack of the shown language
+  EXPECT_EQ(saved[0].Box2, 2);
+}
+
+// Multiple choice: four different answers; the right pick moves up, a wrong
+// one shows the right answer and moves down.
+TEST_F(LearningE2E, ChoiceRunOffersFourAnswersAndMovesTheBoxes) {
+  PtyScreen pty = Start(Lesson({VocEntry{3, 2, "house\\Haus"}, VocEntry{3, 2, "tree\\Baum"},
+                                VocEntry{2, 2, "car\\Auto"}, VocEntry{2, 2, "dog\\Hund"},
+                                VocEntry{2, 2, "hound\\Hund"}}));
+  ToFirstQuestion(pty, "A", "1", "3");
+  std::string asked;  // the shown meaning of the first question
+  for (int question = 0; question < 2; ++question) {
+    // The status reads the same for both questions: the shown meaning tells
+    // the second one has come.
+    ASSERT_TRUE(pty.WaitUntil([&asked](const VirtualScreen& screen) {
+      const std::string row = screen.Row(13);
+      return screen.Text().find("Bitte Antwort wählen (1-4):") != std::string::npos &&
+             (row.find("house") != std::string::npos || row.find("tree") != std::string::npos) &&
+             (asked.empty() || row.find(asked) == std::string::npos);
+    }));
+    const VirtualScreen& s = pty.Screen();
+    const bool house = s.Row(13).find("house") != std::string::npos;
+    asked = house ? "house" : "tree";
+    const std::string right = house ? "Haus" : "Baum";
+    std::vector<std::string> offered;
+    int rightKey = 0;
+    for (int i = 1; i <= 4; ++i) {
+      std::string row;
+      for (int c = 13; c < 40; ++c) row += s.CellText(16 + i, c);
+      ASSERT_EQ(row.substr(0, 3), std::to_string(i) + ") ") << s.Text();
+      std::string text = row.substr(3, row.find(' ', 3) - 3);
+      for (const std::string& o : offered) EXPECT_NE(o, text);
+      if (text == right) rightKey = i;
+      offered.push_back(text);
+    }
+    ASSERT_NE(rightKey, 0) << s.Text();
+    pty.Send(std::to_string(house ? rightKey : rightKey % 4 + 1));
+    if (!house) {
+      ASSERT_TRUE(pty.WaitForText("Falsch!! Richtig ist " + std::to_string(rightKey) + "."))
+          << s.Text();
+      pty.Send(" ");
+    }
+  }
+  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig")) << pty.Screen().Text();
+  SaveAndQuit(pty);
+  const std::vector<VocEntry> saved = Saved();
+  ASSERT_EQ(saved.size(), 5u);
+  EXPECT_EQ(saved[0].Box1, 4);
+  EXPECT_EQ(saved[1].Box1, 1);
+}
+
+// Every cell of a screen: its text, then its colours and inverse flag, runs
+// of equal looks counted. A blank cell that is not inverse shows no
+// foreground, so its foreground is left out (the terminal writer need not
+// send one).
+std::string Frame(const VirtualScreen& s) {
+  std::ostringstream out;
+  for (int r = 0; r < s.Rows(); ++r) {
+    out << s.Row(r) << "\n";
+    std::string last;
+    int run = 0;
+    for (int c = 0; c <= s.Columns(); ++c) {
+      std::string look;
+      if (c < s.Columns()) {
+        const auto f = s.Foreground(r, c), b = s.Background(r, c);
+        const bool blank = s.CellText(r, c) == " " && !s.Reverse(r, c);
+        look = (blank ? std::string("-") : std::to_string(f.isDefault ? -1 : f.index)) + "/" +
+               std::to_string(b.isDefault ? -1 : b.index) + (s.Reverse(r, c) ? "r" : "");
+      }
+      if (look == last) {
+        ++run;
+        continue;
+      }
+      if (run > 0) out << run << "x" << last << " ";
+      last = look;
+      run = 1;
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+// With every new option off a run looks as it always has: the frames of a
+// scripted run (box question, question, a wrong blank answer, the retry, the
+// short result) equal those recorded from the trainer before typos, marks and
+// the other ways to practise came in. VT_RECORD_FRAMES=path with
+// VT_RECORD_TRAINER=program records them anew.
+TEST_F(LearningE2E, RunWithEveryOptionOffShowsTheFramesOfBefore) {
+  const char* record = std::getenv("VT_RECORD_FRAMES");
+  const char* program = record != nullptr ? std::getenv("VT_RECORD_TRAINER") : VT_TRAINER;
+  ASSERT_NE(program, nullptr);
+  VocabularyFileContent lesson = Lesson({VocEntry{2, 2, "house\\Haus, Heim"}});
+  lesson.CheckAllMeanings = {false, true, true};
+  PtyScreen pty = Start(lesson, {}, program);
+  std::string frames;
+  auto step = [&](const std::string& keys, const std::string& until) {
+    pty.Send(keys);
+    ASSERT_TRUE(pty.WaitForText(until)) << pty.Screen().Text();
+    pty.Pump(std::chrono::milliseconds(100));  // let the rest of the screen arrive
+    frames += "== " + until + "\n" + Frame(pty.Screen());
+  };
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  pty.Send("11");
+  ASSERT_TRUE(pty.WaitForText("<3> Gemischt abfragen")) << pty.Screen().Text();
+  pty.Send("1");
+  ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
+  frames += "== box\n" + Frame(pty.Screen());
+  step("\r", "Bitte Antwort eingeben:");
+  step("Haus\r\r", "Teilweise Falsch!!");
+  step(" ", "Noch einmal versuchen (J/N)?");
+  step("J", "Bitte Antwort eingeben:");
+  step("\rHeim\r", "Lernvorgang - Kurzergebnis:");
+  pty.Send(" ");
+  ASSERT_TRUE(pty.WaitForText("<3> Lernstand l"));
+  pty.Send("000");
+  ASSERT_TRUE(pty.WaitForText("(J/N)")) << pty.Screen().Text();
+  pty.Send("N");
+  EXPECT_EQ(pty.WaitExit(), 0);
+
+  if (record != nullptr) {
+    std::ofstream(record) << frames;
+    GTEST_SKIP() << "frames recorded to " << record;
+  }
+  EXPECT_EQ(frames, testing_support::ReadFile(VT_TEST_SOURCE_DIR "/fixtures/learning_frames.txt"));
+}
+
+}  // namespace
