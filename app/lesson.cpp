@@ -29,6 +29,7 @@ void SetDefaults() {
   gLesson.VocabularySaved = true;
   gLesson.LearnStateSaved = true;
   gLesson.OptionsSaved = true;
+  gLesson.extras = {};
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ struct VocEntry {
   std::int16_t Box1 = 2;  // box when the language-1 meaning is shown
   std::int16_t Box2 = 2;  // box when the language-2 meaning is shown
   std::string Meanings;   // meaning 1, a backslash, meaning 2
+  // The pair's identity in the learning history; 0 until it is given one. It
+  // stays with the entry when it is sorted, changed or swapped, and goes with
+  // it when it is deleted. The vocabulary file has no room for it.
+  std::int64_t pairId = 0;
 };
 
 // Heap size of an entry block with this text.
@@ -60,6 +64,12 @@ struct LessonInfo {
   std::array<std::string, 4> text;  // elements 1 to 3, 40 characters each; the fourth is not kept
 };
 
+// Options of the lesson that the vocabulary file has no byte for; they travel
+// in the history file beside it.
+struct LessonExtras {
+  bool forgiveTypos[2] = {false, false};
+};
+
 struct LessonState {
   std::int16_t VocCount = 0;
   std::array<VocEntry, kMaxVocabulary + 1> VocTable;  // slots 1..VocCount are valid
@@ -72,6 +82,7 @@ struct LessonState {
   bool VocabularySaved = true;
   bool LearnStateSaved = true;
   bool OptionsSaved = true;
+  LessonExtras extras;
   std::unique_ptr<QuestionListBlock> QuestionLists;  // taken once at start
 };
 extern LessonState gLesson;

@@ -52,6 +52,10 @@ void LearningRun::Run() {
 
   BuildQuestionLists(box_);
   QuestionOrder order(*gLesson.QuestionLists, directions_);
+  RunOver(order);
+}
+
+void LearningRun::RunOver(QuestionOrder& order) {
   counts_ = {};
   ClearScreen();
   while (order.HasNext() && AskNext(order)) {

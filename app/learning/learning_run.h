@@ -27,6 +27,9 @@ class LearningRun {
   // The whole run: box question, questions, short result.
   // Precondition: the question lists are taken and "edit_n2" is declared.
   void Run();
+  // The questions of the order, without the box question, then the short
+  // result.
+  void RunOver(QuestionOrder& order);
 
  private:
   // Asks the next question of the order and applies its outcome. False when
