@@ -35,7 +35,7 @@ void EditReviewSettings() {
   m.AddLine(" Wieder fällig nach Tagen: "_cp);
   m.AddLine("");
   for (int box = 2; box <= 5; ++box)
-    m.AddLine("   Kasten " + std::to_string(box) + ":        >|review_n4[" + std::to_string(box - 1) + "]< ");
+    m.AddLine("   Kasten " + std::to_string(box) + ":           >|review_n4[" + std::to_string(box - 1) + "]< ");
   m.AddLine("");
   m.AddLine(" Neue Vokabeln je Tag: >|review_n4[5]< ");
   m.AddLine("");
