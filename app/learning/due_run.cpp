@@ -17,7 +17,8 @@ namespace {
 
 constexpr std::string_view kTitle = "Fällige Vokabeln lernen:";
 
-history::Seconds NowSeconds() { return platform::Now().seconds; }
+// The console's clock, which also times the answers.
+history::Seconds NowSeconds() { return platform::Current().Now().seconds; }
 
 std::string TwoDigits(int n) {
   char text[8];

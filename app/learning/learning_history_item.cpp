@@ -6,11 +6,11 @@
 #include "app/lesson_history/current_history.h"
 #include "framework/core/text.h"
 #include "framework/core/windows.h"
-#include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/cp437.h"
 
 void ShowLearningHistory() {
-  const history::Seconds now = platform::Now().seconds;
+  const history::Seconds now = platform::Current().Now().seconds;
   const history::PageFigures f =
       history::ComputePageFigures(CurrentPairStates(), CurrentHistory(), SystemLocalDays(), now);
   const history::DayAnswers& today = f.lastDays.back();
