@@ -129,12 +129,17 @@ void RecordAnswers(int count) {
 constexpr int kAnswers = 100'000;
 
 // A save after a session of 200 answers onto the lesson's files.
-void BM_SaveLessonWithHistory(benchmark::State& state) {
-  FullLesson lesson;
+// The full lesson and its history written as BENCH.VO2 and BENCH.VOH.
+void SaveLessonAndHistory(std::int16_t& status) {
   RecordAnswers(kAnswers);
-  std::int16_t status = 0;
   WriteVocabularyFile("BENCH.VO2", status);
   SaveHistoryBeside("BENCH.VO2");
+}
+
+void BM_SaveLessonWithHistory(benchmark::State& state) {
+  FullLesson lesson;
+  std::int16_t status = 0;
+  SaveLessonAndHistory(status);
   for (auto _ : state) {
     state.PauseTiming();
     RecordAnswers(200);
@@ -148,10 +153,8 @@ BENCHMARK(BM_SaveLessonWithHistory)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLessonWithHistory(benchmark::State& state) {
   FullLesson lesson;
-  RecordAnswers(kAnswers);
   std::int16_t status = 0;
-  WriteVocabularyFile("BENCH.VO2", status);
-  SaveHistoryBeside("BENCH.VO2");
+  SaveLessonAndHistory(status);
   for (auto _ : state) {
     ResetLesson();
     ReadVocabularyFile("BENCH.VO2", status);

@@ -28,5 +28,6 @@ std::string BrokenIntoLines(std::string_view text, std::size_t width) {
 }
 
 void ShowHistoryMessage(std::string_view title, std::string_view text) {
-  ShowMessageAndWait(std::string(title) + "\\" + BrokenIntoLines(text, kLineWidth) + "Bitte Taste drücken.\\"_cp);
+  ShowMessageAndWait(std::string(title) + "\\" + BrokenIntoLines(text, kLineWidth) +
+                     "Bitte Taste drücken.\\"_cp);
 }

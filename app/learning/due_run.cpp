@@ -66,9 +66,10 @@ std::string NothingDueText(std::optional<history::Seconds> next, history::Second
 void LearnDueVocabulary() {
   const history::Seconds now = NowSeconds();
   auto nothingDue = [now] {
-    ShowMessageAndWait(std::string(kTitle) + "\\" +
-                       NothingDueText(history::NextDue(CurrentPairStates(), CurrentHistory(), SystemLocalDays(), now),
-                                      now, SystemLocalDays()));
+    ShowMessageAndWait(
+        std::string(kTitle) + "\\" +
+        NothingDueText(history::NextDue(CurrentPairStates(), CurrentHistory(), SystemLocalDays(), now), now,
+                       SystemLocalDays()));
   };
   if (DueQuestions(AskedDirections::kBoth, now).empty()) {
     nothingDue();

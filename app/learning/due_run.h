@@ -23,7 +23,8 @@ int DueCountNow();
 // pair falls due (the date, and the time when that is today), or nothing more
 // when none will; a next time not after now means that pairs are due in the
 // other direction only.
-std::string NothingDueText(std::optional<history::Seconds> next, history::Seconds now, const history::LocalDays& days);
+std::string NothingDueText(std::optional<history::Seconds> next, history::Seconds now,
+                           const history::LocalDays& days);
 
 // "Fällige Vokabeln lernen": the direction, then the due questions; a message
 // box when none is due.

@@ -11,8 +11,8 @@
 
 void ShowLearningHistory() {
   const history::Seconds now = platform::Current().Now().seconds;
-  const history::PageFigures f =
-      history::ComputePageFigures(CurrentPairStates(), CurrentHistory(), SystemLocalDays(), now);
+  const history::PageFigures f = history::ComputePageFigures(CurrentPairStates(), CurrentHistory(),
+                                                             SystemLocalDays(), now);
   const history::DayAnswers& today = f.lastDays.back();
   ShowMessageAndWait("Lernverlauf:\\Heute fällig: "_cp + IntToText(f.due.OnDay(0)) + "\\Morgen fällig: "_cp +
                      IntToText(f.due.OnDay(1)) + "\\Heute beantwortet: "_cp + IntToText(today.right) +

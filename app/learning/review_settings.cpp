@@ -35,7 +35,8 @@ void EditReviewSettings() {
   m.AddLine(" Wieder fällig nach Tagen: "_cp);
   m.AddLine("");
   for (int box = 2; box <= 5; ++box)
-    m.AddLine("   Kasten " + std::to_string(box) + ":           >|review_n4[" + std::to_string(box - 1) + "]< ");
+    m.AddLine("   Kasten " + std::to_string(box) + ":           >|review_n4[" + std::to_string(box - 1) +
+              "]< ");
   m.AddLine("");
   m.AddLine(" Neue Vokabeln je Tag: >|review_n4[5]< ");
   m.AddLine("");
@@ -44,8 +45,8 @@ void EditReviewSettings() {
 
   // An interval of 0 days would ask a pair again and again on the same day.
   for (int box = 2; box <= 5; ++box)
-    settings.intervalDays[static_cast<std::size_t>(box - 2)] =
-        std::clamp<int>(V_GETINT(kVariable, box - 1), 1, kLargestValue);
+    settings.intervalDays[static_cast<std::size_t>(box - 2)] = std::clamp<int>(V_GETINT(kVariable, box - 1),
+                                                                               1, kLargestValue);
   settings.newPairsPerDay = std::clamp<int>(V_GETINT(kVariable, kNewPairsField), 0, kLargestValue);
   if (settings == CurrentHistory().settings()) return;
   CurrentHistory().SetSettings(std::move(settings));

@@ -30,7 +30,8 @@ State& TheState() {
 std::vector<std::string> EntryTexts() {
   std::vector<std::string> texts;
   texts.reserve(static_cast<std::size_t>(gLesson.VocCount));
-  for (int i = 1; i <= gLesson.VocCount; ++i) texts.push_back(gLesson.VocTable[static_cast<std::size_t>(i)].Meanings);
+  for (int i = 1; i <= gLesson.VocCount; ++i)
+    texts.push_back(gLesson.VocTable[static_cast<std::size_t>(i)].Meanings);
   return texts;
 }
 

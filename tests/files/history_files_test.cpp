@@ -43,9 +43,9 @@ class HistoryFilesTest : public LessonFilesTest {
   // Records an answer of the entry, as a learning run does.
   static void Answer(int number, history::Outcome outcome = history::Outcome::kRight) {
     GivePairIds();
-    CurrentHistory().Record(AnswerFor(gLesson.VocTable[static_cast<std::size_t>(number)],
-                                      1'780'000'000 + static_cast<history::Seconds>(CurrentHistory().events().size()),
-                                      outcome));
+    CurrentHistory().Record(
+        AnswerFor(gLesson.VocTable[static_cast<std::size_t>(number)],
+                  1'780'000'000 + static_cast<history::Seconds>(CurrentHistory().events().size()), outcome));
     gLesson.LearnStateSaved = false;
   }
   // The save dialog under the lesson's name, replacing the file when asked.
@@ -86,13 +86,13 @@ TEST_F(HistoryFilesTest, EachPairKeepsItsAnswersThroughSortingCorrectingAndDelet
   AddEntry("dog", "Hund");
   AddEntry("cat", "Katze");
   gLesson.LessonName = "LEKTION";
-  Answer(1);           // pear: 1
-  Answer(2);           // apple: 2
+  Answer(1);  // pear: 1
+  Answer(2);  // apple: 2
   Answer(2);
-  Answer(3);           // dog: 3
+  Answer(3);  // dog: 3
   Answer(3, history::Outcome::kWrong);
   Answer(3);
-  Answer(4);           // cat: 1, deleted below
+  Answer(4);  // cat: 1, deleted below
   Save(false);
 
   SortEntries();
@@ -202,9 +202,10 @@ class BadHistoryTest : public HistoryFilesTest, public ::testing::WithParamInter
     if (what == "foreign") {
       sqlite3* db = nullptr;
       EXPECT_EQ(sqlite3_open("other.db", &db), SQLITE_OK);
-      EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE cards(front TEXT, back TEXT); INSERT INTO cards VALUES('a','b');",
-                             nullptr, nullptr, nullptr),
-                SQLITE_OK);
+      EXPECT_EQ(
+          sqlite3_exec(db, "CREATE TABLE cards(front TEXT, back TEXT); INSERT INTO cards VALUES('a','b');",
+                       nullptr, nullptr, nullptr),
+          SQLITE_OK);
       sqlite3_close(db);
       std::string bytes = ReadFile("other.db");
       std::filesystem::remove("other.db");

@@ -52,7 +52,10 @@ TEST_F(DueRunTest, OnlyTheDuePairsAreAskedAndRecordedAndTheFileStaysTheSame) {
   earlier.boxBefore = 3;
   earlier.boxAfter = 4;
   CurrentHistory().Record(earlier);
-  CurrentHistory().Record({.time = kMonday - 86400, .pair = gLesson.VocTable[1].pairId, .boxBefore = 2, .boxAfter = 1,
+  CurrentHistory().Record({.time = kMonday - 86400,
+                           .pair = gLesson.VocTable[1].pairId,
+                           .boxBefore = 2,
+                           .boxAfter = 1,
                            .outcome = history::Outcome::kWrong});
   EXPECT_EQ(DueQuestions(AskedDirections::kFirst, kMonday).size(), 2u);
 
@@ -74,8 +77,8 @@ TEST_F(DueRunTest, OnlyTheDuePairsAreAskedAndRecordedAndTheFileStaysTheSame) {
 
   // The file written is the one a lesson of these boxes gives without history.
   const std::string written = EncodedLesson();
-  const std::int16_t boxes[3][2] = {{Entry(1).Box1, Entry(1).Box2}, {Entry(2).Box1, Entry(2).Box2},
-                                    {Entry(3).Box1, Entry(3).Box2}};
+  const std::int16_t boxes[3][2] = {
+      {Entry(1).Box1, Entry(1).Box2}, {Entry(2).Box1, Entry(2).Box2}, {Entry(3).Box1, Entry(3).Box2}};
   ResetLesson();
   AddPair("one\\x", boxes[0][0], boxes[0][1]);
   AddPair("two\\x", boxes[1][0], boxes[1][1]);
@@ -87,8 +90,11 @@ TEST_F(DueRunTest, NothingDueSaysWhenTheNextPairIs) {
   AddPair("one\\x", 3, 3);
   GivePairIds();
   for (int direction : {1, 2})
-    CurrentHistory().Record({.time = kMonday - 3600, .pair = gLesson.VocTable[1].pairId, .direction = direction,
-                             .boxBefore = 2, .boxAfter = 3});
+    CurrentHistory().Record({.time = kMonday - 3600,
+                             .pair = gLesson.VocTable[1].pairId,
+                             .direction = direction,
+                             .boxBefore = 2,
+                             .boxAfter = 3});
   console.Key(' ');
   LearnDueVocabulary();
   EXPECT_EQ(console.KeysLeft(), 0u);  // no direction asked
@@ -96,9 +102,11 @@ TEST_F(DueRunTest, NothingDueSaysWhenTheNextPairIs) {
   EXPECT_TRUE(ScreenHas("Die nächste ist am 13.06.2026")) << Screen();
 
   const history::LocalDays utc = history::LocalDays::Fixed(0);
-  EXPECT_EQ(NothingDueText(kMonday + 3 * 3600 + 25 * 60, kMonday, utc),
-            "Zur Zeit ist keine Vokabel\\fällig.\\Die nächste ist heute um\\13:25 Uhr fällig.\\Bitte Taste drücken.\\"_cp);
-  EXPECT_EQ(NothingDueText(std::nullopt, kMonday, utc), "Zur Zeit ist keine Vokabel\\fällig.\\Bitte Taste drücken.\\"_cp);
+  EXPECT_EQ(
+      NothingDueText(kMonday + 3 * 3600 + 25 * 60, kMonday, utc),
+      "Zur Zeit ist keine Vokabel\\fällig.\\Die nächste ist heute um\\13:25 Uhr fällig.\\Bitte Taste drücken.\\"_cp);
+  EXPECT_EQ(NothingDueText(std::nullopt, kMonday, utc),
+            "Zur Zeit ist keine Vokabel\\fällig.\\Bitte Taste drücken.\\"_cp);
   EXPECT_EQ(NothingDueText(kMonday, kMonday, utc),
             "In der gewählten Richtung ist\\zur Zeit keine Vokabel fällig.\\Bitte Taste drücken.\\"_cp);
 }
@@ -116,8 +124,13 @@ TEST_F(DueRunTest, AnAnswerBecomesOneEventOfItsPair) {
                                     std::pair{Judgement::kPartlyWrong, history::Outcome::kPartlyWrong},
                                     std::pair{Judgement::kWrong, history::Outcome::kWrong}}) {
     a.outcome = judgement;
-    EXPECT_EQ(EventOfAnswer(a, 77), (history::AnswerEvent{.time = kMonday, .pair = 77, .direction = 2, .boxBefore = 3,
-                                                          .boxAfter = 1, .outcome = outcome, .attempts = 2,
+    EXPECT_EQ(EventOfAnswer(a, 77), (history::AnswerEvent{.time = kMonday,
+                                                          .pair = 77,
+                                                          .direction = 2,
+                                                          .boxBefore = 3,
+                                                          .boxAfter = 1,
+                                                          .outcome = outcome,
+                                                          .attempts = 2,
                                                           .milliseconds = 4321}));
   }
 }

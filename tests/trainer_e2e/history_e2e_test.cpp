@@ -58,7 +58,8 @@ class HistoryE2E : public ::testing::Test {
       ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:")) << pty.Screen().Text();
       pty.Send("x\r");
     }
-    ASSERT_TRUE(pty.WaitForText("von " + std::to_string(questions) + " gestellten Fragen")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("von " + std::to_string(questions) + " gestellten Fragen"))
+        << pty.Screen().Text();
     pty.Send(" ");
   }
   // From the learning area out of the program, saving over LEKTION.VO2 or not.
