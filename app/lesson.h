@@ -35,6 +35,10 @@ struct VocEntry {
   std::int16_t Box1 = 2;  // box when the language-1 meaning is shown
   std::int16_t Box2 = 2;  // box when the language-2 meaning is shown
   std::string Meanings;   // meaning 1, a backslash, meaning 2
+  // The pair's identity in the learning history; 0 until it is given one. It
+  // stays with the entry when it is sorted, changed or swapped, and goes with
+  // it when it is deleted. The vocabulary file has no room for it.
+  std::int64_t pairId = 0;
 };
 
 // Heap size of an entry block with this text.
@@ -60,8 +64,8 @@ struct LessonInfo {
   std::array<std::string, 4> text;  // elements 1 to 3, 40 characters each; the fourth is not kept
 };
 
-// Options of the lesson that the .VO2 file has no byte for; they are kept in
-// the lesson's history file. Index 0 is language 1, index 1 language 2.
+// Options of the lesson that the .VO2 file has no byte for; they travel in
+// the history file beside it. Index 0 is language 1, index 1 language 2.
 struct LessonExtras {
   // An answer line one slip away from an alternative of at least five
   // characters counts as right (the asked language's option).

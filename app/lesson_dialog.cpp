@@ -1,10 +1,12 @@
 #include "app/lesson_dialog.h"
 
+#include "app/lesson_history/current_history.h"
 #include "framework/core/startup.h"
 #include "framework/variables/vars.h"
 
 void ResetLesson() {
   ClearLessonStore();
+  ForgetHistory();
   V_CLEAR("autor");
   V_CLEAR("kurztext");
   V_CLEAR("text");

@@ -15,8 +15,8 @@ constexpr std::string_view kLessonInfoVariables =
 // their start-up order. Once per run, before any dialog is used.
 void DeclareApplicationVariables();
 
-// Releases every entry, clears the lesson information (today's date as the
-// creation date) and sets names, options, LessonName and flags to their
+// Releases every entry and its learning history, clears the lesson information
+// (today's date as the creation date) and sets names, options, LessonName and flags to their
 // defaults. The question lists stay.
 void ResetLesson();
 

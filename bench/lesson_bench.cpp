@@ -1,6 +1,7 @@
 // Speed of the lesson's heavy operations on a full lesson of 5000 entries:
-// sorting by either language (keys derived per comparison), and saving and
-// loading the .VO2 file beside a plain copy of the same bytes as the floor.
+// sorting by either language (keys derived per comparison), saving and
+// loading the .VO2 file beside a plain copy of the same bytes as the floor,
+// the same with a learning history of 100,000 answers, and the due count.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,8 +11,10 @@
 #include <string>
 
 #include "app/files/vocabulary_file.h"
+#include "app/learning/due_run.h"
 #include "app/lesson.h"
 #include "app/lesson_dialog.h"
+#include "app/lesson_history/current_history.h"
 #include "app/maintenance/sorting.h"
 #include "framework/core/startup.h"
 #include "framework/modules.h"
@@ -106,6 +109,68 @@ void BM_LoadFullLesson(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadFullLesson)->Unit(benchmark::kMillisecond);
+
+// The lesson with its learning history of 100,000 answers, spread over 200
+// days, as the trainer saves and loads them: the .VO2 and the .VOH together.
+void RecordAnswers(int count) {
+  GivePairIds();
+  history::LessonHistory& h = CurrentHistory();
+  const history::Seconds start = 1'780'000'000;
+  for (int i = 0; i < count; ++i) {
+    history::AnswerEvent e;
+    const VocEntry& entry = gLesson.VocTable[static_cast<std::size_t>(1 + i % kMaxVocabulary)];
+    e.time = start + static_cast<history::Seconds>(i) * 172;
+    e.pair = entry.pairId;
+    e.direction = 1 + i % 2;
+    e.outcome = i % 3 == 0 ? history::Outcome::kWrong : history::Outcome::kRight;
+    h.Record(e);
+  }
+}
+constexpr int kAnswers = 100'000;
+
+// A save after a session of 200 answers onto the lesson's files.
+// The full lesson and its history written as BENCH.VO2 and BENCH.VOH.
+void SaveLessonAndHistory(std::int16_t& status) {
+  RecordAnswers(kAnswers);
+  WriteVocabularyFile("BENCH.VO2", status);
+  SaveHistoryBeside("BENCH.VO2");
+}
+
+void BM_SaveLessonWithHistory(benchmark::State& state) {
+  FullLesson lesson;
+  std::int16_t status = 0;
+  SaveLessonAndHistory(status);
+  for (auto _ : state) {
+    state.PauseTiming();
+    RecordAnswers(200);
+    state.ResumeTiming();
+    WriteVocabularyFile("BENCH.VO2", status);
+    if (status != 0 || !SaveHistoryBeside("BENCH.VO2").empty()) state.SkipWithError("save failed");
+  }
+  state.counters["history_bytes"] = static_cast<double>(std::filesystem::file_size("BENCH.VOH"));
+}
+BENCHMARK(BM_SaveLessonWithHistory)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLessonWithHistory(benchmark::State& state) {
+  FullLesson lesson;
+  std::int16_t status = 0;
+  SaveLessonAndHistory(status);
+  for (auto _ : state) {
+    ResetLesson();
+    ReadVocabularyFile("BENCH.VO2", status);
+    if (status != 0 || !LoadHistoryBeside("BENCH.VO2").empty()) state.SkipWithError("load failed");
+  }
+  if (CurrentHistory().events().size() != kAnswers) state.SkipWithError("answers lost");
+}
+BENCHMARK(BM_LoadLessonWithHistory)->Unit(benchmark::kMillisecond);
+
+// The count that the learning area menu shows, over 5000 pairs.
+void BM_DueCountOfTheMenu(benchmark::State& state) {
+  FullLesson lesson;
+  RecordAnswers(kAnswers);
+  for (auto _ : state) benchmark::DoNotOptimize(DueCountNow());
+}
+BENCHMARK(BM_DueCountOfTheMenu)->Unit(benchmark::kMicrosecond);
 
 // The floors: the same bytes read whole, and written whole and flushed to the
 // disk as the save does, with the C library and no coding at all.

@@ -8,7 +8,7 @@
 set -euo pipefail
 
 run=(cmake ninja-build g++ make pkg-config gettext libncurses-dev libcli11-dev libpugixml-dev libgumbo-dev libsqlite3-dev)
-test=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev ghostscript locales bash-completion clang-format libkeduvocdocument-dev
+test=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev ghostscript locales bash-completion clang-format libkeduvocdocument-dev faketime
       chromium libpng-dev)
 package=(dpkg-dev file lintian)
 

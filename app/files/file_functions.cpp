@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "app/files/history_message.h"
 #include "app/files/vocabulary_file.h"
 #include "app/lesson.h"
 #include "app/lesson_dialog.h"
+#include "app/lesson_history/current_history.h"
 #include "app/lesson_location.h"
 #include "framework/core/display.h"
 #include "framework/core/file_select.h"
@@ -72,6 +74,10 @@ void LoadVocabularyFile(std::string_view name) {
   } else if (status == 0) {
     NoteLessonFile(name);
     gLesson.LessonName = LocationOfFile(name).baseName;
+    // The lesson is loaded whatever the history file holds; one message says
+    // when it could not be used.
+    if (const std::string problem = LoadHistoryBeside(name); !problem.empty())
+      ShowHistoryMessage("Vokabeldatei laden:", problem);
   }
 }
 
@@ -91,7 +97,8 @@ void DeleteVocabularyFile() {
   ShowMessage("Vokabeldatei löschen:\\"_cp + LineWithName("Die Datei ", name, "", kMessageTextWidth) +
               "\\wirklich löschen (J/N)?\\"_cp);
   if (!IsYesKey(ChoiceKey("nNjJ"))) return;
-  if (!platform::EraseFile(name))
+  // The learning history goes with its lesson.
+  if (!EraseHistoryBeside(name) || !platform::EraseFile(name))
     ShowMessageAndWait(
         "Vokabeldatei löschen:\\Bei Löschen der Datei ist\\ein Fehler aufgetreten.\\Bitte Taste drücken!\\"_cp);
 }

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/files/history_message.h"
 #include "app/lesson.h"
 #include "app/lesson_dialog.h"
+#include "app/lesson_history/current_history.h"
 #include "app/lesson_location.h"
 #include "app/vocabulary_codec.h"
 #include "framework/core/display.h"
@@ -250,4 +252,11 @@ void SaveVocabularyFile(std::int16_t& status) {
   gLesson.VocabularySaved = true;
   gLesson.LearnStateSaved = true;
   gLesson.OptionsSaved = true;
+  // The history goes beside the lesson once the lesson itself is safely
+  // written. When it cannot be, the events stay in memory and the lesson
+  // counts as changed, so that leaving asks to save again.
+  if (const std::string problem = SaveHistoryBeside(name); !problem.empty()) {
+    gLesson.LearnStateSaved = false;
+    ShowHistoryMessage("Vokabeldatei speichern:", problem);
+  }
 }

@@ -200,7 +200,7 @@ LessonHistory ReadTables(sqlite3* db, std::vector<SavedPair>& pairs) {
     e.direction = static_cast<int>(IntColumn(r, 2, 1, 2));
     e.boxBefore = static_cast<int>(IntColumn(r, 3, 1, 5));
     e.boxAfter = static_cast<int>(IntColumn(r, 4, 1, 5));
-    e.outcome = static_cast<Outcome>(IntColumn(r, 5, 1, 3));
+    e.outcome = static_cast<Outcome>(IntColumn(r, 5, 1, 5));
     e.practice = static_cast<Practice>(IntColumn(r, 6, 1, 3));
     e.attempts = static_cast<int>(IntColumn(r, 7, 0, INT32_MAX));
     e.milliseconds = IntColumn(r, 8, 0, INT64_MAX);

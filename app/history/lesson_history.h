@@ -22,11 +22,15 @@ using PairId = std::int64_t;  // 0: no id yet
 using Seconds = std::int64_t;  // UTC seconds since 1970-01-01
 
 // Stored in the file as these numbers; new kinds get new numbers.
-enum class Outcome : std::uint8_t { kRight = 1, kPartlyWrong = 2, kWrong = 3 };
+// kTypo: right but for a forgiven typing mistake; kOverruled: judged wrong,
+// taken as right by the learner.
+enum class Outcome : std::uint8_t { kRight = 1, kPartlyWrong = 2, kWrong = 3, kTypo = 4, kOverruled = 5 };
 enum class Practice : std::uint8_t { kTyping = 1, kFlashcard = 2, kChoice = 3 };
 
 // Whether an answer counts as known in the figures (right against missed).
-constexpr bool CountsAsRight(Outcome o) { return o == Outcome::kRight; }
+constexpr bool CountsAsRight(Outcome o) {
+  return o == Outcome::kRight || o == Outcome::kTypo || o == Outcome::kOverruled;
+}
 
 struct AnswerEvent {
   Seconds time = 0;

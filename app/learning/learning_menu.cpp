@@ -1,8 +1,13 @@
 #include "app/learning/learning_menu.h"
 
+#include <string>
+
+#include "app/learning/due_run.h"
+#include "app/learning/learning_history_item.h"
 #include "app/learning/learning_run.h"
-#include "app/learning/question_order.h"
 #include "app/learning/learning_status.h"
+#include "app/learning/question_order.h"
+#include "app/learning/review_settings.h"
 #include "app/lesson.h"
 #include "framework/core/display.h"
 #include "framework/core/keyboard.h"
@@ -15,11 +20,15 @@ void LearningAreaMenu() {
   for (;;) {
     ShowMessage(
         "Vokabeltrainer Lernbereich:\\<1> Lernen starten\\<2> Lernstand anzeigen\\"
-        "<3> Lernstand löschen\\<0> Zurück\\"_cp);
-    switch (ChoiceKey("1230")) {
+        "<3> Lernstand löschen\\<4> Fällige Vokabeln lernen ("_cp +
+        std::to_string(DueCountNow()) + ")\\<5> Lernverlauf\\<6> Wiederholung einstellen\\<0> Zurück\\"_cp);
+    switch (ChoiceKey("1234560")) {
       case 1: LearningMenu(); break;
       case 2: ShowLearningStatus(); break;
       case 3: ResetLearningStatus(); break;
+      case 4: LearnDueVocabulary(); break;
+      case 5: ShowLearningHistory(); break;
+      case 6: EditReviewSettings(); break;
       default: return;
     }
   }
@@ -60,18 +69,22 @@ void ShowDirectionMenu(PracticeKind practice) {
 
 void LearningMenu() {
   SeedLearningRandom(platform::Current().TimeOfDaySeed());
+  if (const std::optional<RunChoice> choice = ChooseRun()) LearnVocabulary(choice->directions, choice->practice);
+}
+
+std::optional<RunChoice> ChooseRun() {
   // The way of practice holds for this run only: typing unless chosen.
   PracticeKind practice = PracticeKind::kTyping;
   for (;;) {
     ShowDirectionMenu(practice);
     switch (ChoiceKey("1230tTkKaA")) {
-      case 1: LearnVocabulary(AskedDirections::kFirst, practice); return;
-      case 2: LearnVocabulary(AskedDirections::kSecond, practice); return;
-      case 3: LearnVocabulary(AskedDirections::kBoth, practice); return;
+      case 1: return RunChoice{AskedDirections::kFirst, practice};
+      case 2: return RunChoice{AskedDirections::kSecond, practice};
+      case 3: return RunChoice{AskedDirections::kBoth, practice};
       case 5: case 6: practice = PracticeKind::kTyping; break;
       case 7: case 8: practice = PracticeKind::kFlashcard; break;
       case 9: case 10: practice = PracticeKind::kChoice; break;
-      default: return;
+      default: return std::nullopt;
     }
   }
 }

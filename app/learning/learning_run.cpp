@@ -40,13 +40,16 @@ std::int16_t BoxAfterAnswer(std::int16_t box, Judgement judgement, bool fullyBac
   return static_cast<std::int16_t>(std::clamp<int>(moved, kLowestBox, kHighestBox));
 }
 
+bool LearningRun::PracticeFits() const {
+  if (practice_ != PracticeKind::kChoice || gLesson.VocCount >= kFewestPairsForChoice) return true;
+  ShowMessageAndWait(
+      "Auswahl:\\Für die Auswahl braucht die\\Lektion mindestens vier\\Vokabeln."
+      "\\Bitte Taste drücken.\\"_cp);
+  return false;
+}
+
 void LearningRun::Run() {
-  if (practice_ == PracticeKind::kChoice && gLesson.VocCount < kFewestPairsForChoice) {
-    ShowMessageAndWait(
-        "Auswahl:\\Für die Auswahl braucht die\\Lektion mindestens vier\\Vokabeln."
-        "\\Bitte Taste drücken.\\"_cp);
-    return;
-  }
+  if (!PracticeFits()) return;
   std::int16_t key = 0;
   AskBoxNumber("Vokabeln lernen:", box_, key);
   if (key == key::Esc) return;
@@ -60,6 +63,10 @@ void LearningRun::Run() {
 
   BuildQuestionLists(box_);
   QuestionOrder order(*gLesson.QuestionLists, directions_);
+  RunOver(order);
+}
+
+void LearningRun::RunOver(QuestionOrder& order) {
   counts_ = {};
   ClearScreen();
   while (order.HasNext() && AskNext(order)) {

@@ -29,6 +29,12 @@ class LearningRun {
   // a lesson of fewer than four pairs says so and does not start.
   // Precondition: the question lists are taken and "edit_n2" is declared.
   void Run();
+  // The questions of the order, without the box question, then the short
+  // result.
+  void RunOver(QuestionOrder& order);
+  // False, after saying so, when the lesson is too small for the way of
+  // practice (multiple choice needs four pairs).
+  bool PracticeFits() const;
 
  private:
   // Asks the next question of the order and applies its outcome. False when

@@ -22,6 +22,19 @@ QuestionOrder::QuestionOrder(QuestionListBlock& lists, AskedDirections asked)
       second_{lists.Count2, lists.List2,
               Asks(asked, Direction::kSecond) ? lists.Count2 : std::int16_t{0}} {}
 
+QuestionOrder QuestionOrder::Over(QuestionListBlock& lists, const std::vector<Question>& questions,
+                                  AskedDirections asked) {
+  lists.Count1 = 0;
+  lists.Count2 = 0;
+  for (const Question& q : questions) {
+    if (q.direction == Direction::kFirst)
+      lists.List1[static_cast<std::size_t>(++lists.Count1)] = q.entry;
+    else
+      lists.List2[static_cast<std::size_t>(++lists.Count2)] = q.entry;
+  }
+  return QuestionOrder(lists, asked);
+}
+
 bool QuestionOrder::HasNext() const { return first_.remaining > 0 || second_.remaining > 0; }
 
 Question QuestionOrder::Draw() {

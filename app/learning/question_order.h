@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "app/learning/directions.h"
 #include "app/lesson.h"
@@ -27,6 +28,11 @@ struct Question {
 class QuestionOrder {
  public:
   QuestionOrder(QuestionListBlock& lists, AskedDirections asked);
+  // An order over the given questions instead of a box's entries: the lists
+  // are filled with them, and they are asked in the directions asked, at
+  // random as ever.
+  static QuestionOrder Over(QuestionListBlock& lists, const std::vector<Question>& questions,
+                            AskedDirections asked);
 
   // False once every entry has been asked in every direction asked.
   bool HasNext() const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/files/file_functions.h"
+#include "app/learning/history_recorder.h"
 #include "app/learning/learning_menu.h"
 #include "app/lesson.h"
 #include "app/lesson_dialog.h"
@@ -42,6 +43,9 @@ void RunApplication(std::string_view lesson, const std::vector<std::string>& ear
   HideCursor();
 
   DeclareApplicationVariables();
+  // Every answered question goes into the lesson's learning history.
+  static HistoryRecorder recorder;
+  SetAnswerListener(&recorder);
 
   std::int16_t status = 0;
   AllocQuestionLists(status);

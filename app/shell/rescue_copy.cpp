@@ -5,6 +5,7 @@
 
 #include "app/files/vocabulary_file.h"
 #include "app/lesson.h"
+#include "app/lesson_history/current_history.h"
 #include "framework/core/windows.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
@@ -68,7 +69,12 @@ RescueCopy WriteRescueCopy() {
     rescue.path = WriteInStateFolder(bytes);
     if (rescue.path.empty()) rescue.path = platform::WriteUnguessableFile(TemporaryFolder(), kTemporaryPrefix, kExtension, bytes);
   }
-  if (!rescue.path.empty()) rescue.location = LocationOfFile(platform::LocaleWord(rescue.path));
+  if (!rescue.path.empty()) {
+    const std::string copy = platform::LocaleWord(rescue.path);
+    rescue.location = LocationOfFile(copy);
+    // The learning history of the session goes beside the copy, under its name.
+    SaveHistoryBeside(copy);
+  }
   return rescue;
 }
 

@@ -5,7 +5,8 @@
 // writer as the menu's save. Where that cannot be written (a folder that is
 // read-only, full or gone) it goes to this user's state folder under the same
 // names, and last to a file only this user may read in the temporary folder.
-// The lesson's own file is never touched.
+// The lesson's learning history goes beside the copy under its name
+// (RETTUNG.VOH). The lesson's own files are never touched.
 #pragma once
 
 #include <cstddef>
