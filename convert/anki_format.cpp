@@ -211,7 +211,7 @@ ReadResult ReadAnki(std::string_view text) {
       return h.html ? PlainTextOfHtml(f) : f;
     };
     ExchangePair pair;
-    pair.where = "line " + std::to_string(r.line);
+    pair.where = LineWhere(r.line);
     pair.meaning1 = field(meaningColumns[0]);
     pair.meaning2 = field(meaningColumns[1]);
     if (h.tagsColumn > 0 && h.tagsColumn <= static_cast<int>(r.fields.size()))

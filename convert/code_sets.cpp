@@ -5,12 +5,17 @@
 #include <cerrno>
 #include <cstring>
 
+#include "convert/messages.h"
+#include "platform/translate.h"
+
 namespace vo2 {
+
+using platform::Translate;
 
 std::optional<std::string> ToUtf8(std::string_view text, const std::string& codeSet, std::string& reason) {
   const iconv_t cd = iconv_open("UTF-8", codeSet.c_str());
   if (cd == reinterpret_cast<iconv_t>(-1)) {
-    reason = "unknown encoding " + codeSet + " (iconv --list names them)";
+    reason = Fill(Translate("unknown encoding %s (iconv --list names them)"), {codeSet});
     return std::nullopt;
   }
   std::string out;
@@ -24,7 +29,7 @@ std::optional<std::string> ToUtf8(std::string_view text, const std::string& code
     const std::size_t n = iconv(cd, &in, &inLeft, &to, &toLeft);
     out.append(buffer, static_cast<std::size_t>(to - buffer));
     if (n == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      reason = "not " + codeSet + " text at byte " + std::to_string(text.size() - inLeft + 1);
+      reason = Fill(Translate("not %s text at byte %d"), {codeSet, text.size() - inLeft + 1});
       ok = false;
       break;
     }

@@ -82,8 +82,7 @@ ReadResult ReadCsv(std::string_view text, char separator, bool header) {
     first = 1;
   }
   for (std::size_t i = first; i < records.size(); ++i) {
-    result.lesson.pairs.push_back(
-        PairFromColumns(std::move(records[i].fields), "line " + std::to_string(records[i].line)));
+    result.lesson.pairs.push_back(PairFromColumns(std::move(records[i].fields), LineWhere(records[i].line)));
   }
   return result;
 }

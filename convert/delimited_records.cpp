@@ -1,8 +1,11 @@
 #include "convert/delimited_records.h"
 
 #include "convert/utf8_text.h"
+#include "platform/translate.h"
 
 namespace vo2 {
+
+using platform::Translate;
 
 std::variant<std::vector<Record>, FormatError> ReadRecords(std::string_view text, char separator,
                                                            std::size_t from, int firstLine, char comment) {
@@ -36,7 +39,8 @@ std::variant<std::vector<Record>, FormatError> ReadRecords(std::string_view text
     if (c == '"' && field.empty()) {
       const std::size_t open = i++;
       for (;;) {
-        if (i >= text.size()) return PositionAt(text, open, "the quote opened here is never closed");
+        if (i >= text.size())
+          return PositionAt(text, open, Translate("the quote opened here is never closed"));
         if (text[i] == '"') {
           if (i + 1 < text.size() && text[i + 1] == '"') {
             field += '"';
@@ -51,7 +55,7 @@ std::variant<std::vector<Record>, FormatError> ReadRecords(std::string_view text
       }
       const bool fieldEnds = i >= text.size() || text[i] == separator || text[i] == '\n' ||
                              (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
-      if (!fieldEnds) return PositionAt(text, i, "text after the closing quote of a field");
+      if (!fieldEnds) return PositionAt(text, i, Translate("text after the closing quote of a field"));
       continue;
     }
     if (c == separator) {

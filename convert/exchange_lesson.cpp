@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "convert/messages.h"
+#include "platform/translate.h"
+
 namespace vo2 {
 
 std::optional<ExchangeOptions> OptionsFromBits(std::string_view bits) {
@@ -17,13 +20,16 @@ std::string BitsOf(const ExchangeOptions& options) {
   return bits;
 }
 
+std::string LineWhere(int line) { return Fill(platform::Translate("line %d"), {line}); }
+
 ExchangePair PairFromColumns(std::vector<std::string> columns, std::string where) {
   ExchangePair pair;
   pair.where = std::move(where);
   std::string* targets[kMostColumns] = {&pair.meaning1, &pair.meaning2, &pair.box1, &pair.box2};
   for (std::size_t i = 0; i < columns.size() && i < kMostColumns; ++i) *targets[i] = std::move(columns[i]);
   if (columns.size() > kMostColumns)
-    pair.problems.push_back(std::to_string(columns.size()) + " columns, at most " + std::to_string(kMostColumns));
+    pair.problems.push_back(
+        Fill(platform::Translate("%d columns, at most %d"), {columns.size(), kMostColumns}));
   return pair;
 }
 

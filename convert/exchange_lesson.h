@@ -69,6 +69,9 @@ struct ReadResult {
   std::optional<FormatError> error;
 };
 
+// A pair's where for the line it starts on: "line 12".
+std::string LineWhere(int line);
+
 // The columns of a pair's row: meaning 1, meaning 2, box 1, box 2.
 constexpr std::size_t kMostColumns = 4;
 

@@ -8,12 +8,16 @@
 #include <sstream>
 #include <vector>
 
+#include "convert/messages.h"
 #include "convert/utf8_text.h"
+#include "platform/translate.h"
 #include "version.h"
 
 namespace vo2 {
 
 namespace {
+
+using platform::Translate;
 
 constexpr int kMaxGrade = 7;
 constexpr std::array<int, 6> kGradeOfBox = {0, 1, 0, 3, 5, 7};  // [box]
@@ -54,12 +58,13 @@ ExchangePractice PracticeOf(const pugi::xml_node& grade) {
 }
 
 // The box text of the grade; empty when there is none.
-std::string BoxText(const pugi::xml_node& grade, ExchangePair& pair, const std::string& direction) {
+std::string BoxText(const pugi::xml_node& grade, ExchangePair& pair, int direction) {
   if (!grade || !grade.child("currentgrade")) return {};
   const std::string text = grade.child_value("currentgrade");
   const auto n = SmallNumber(TrimBlanks(text));
   if (!n || *n < 0 || *n > kMaxGrade) {
-    pair.problems.push_back("grade of " + direction + " is \"" + text + "\", not 0 to 7");
+    pair.problems.push_back(
+        Fill(Translate("grade of direction %d is \"%s\", not 0 to 7"), {direction, text}));
     return {};
   }
   // Parley answers a wrong answer with grade 0 and keeps the grade it had as
@@ -130,6 +135,26 @@ ExchangeInfo InfoOf(const pugi::xml_node& root) {
   return info;
 }
 
+// What pugixml found wrong, in the user's language; pugixml's own English for
+// what cannot happen when a text in memory is parsed.
+std::string ParseProblem(const pugi::xml_parse_result& parsed) {
+  switch (parsed.status) {
+    case pugi::status_out_of_memory: return Translate("Could not allocate memory");
+    case pugi::status_unrecognized_tag: return Translate("Could not determine tag type");
+    case pugi::status_bad_pi: return Translate("Error parsing document declaration/processing instruction");
+    case pugi::status_bad_comment: return Translate("Error parsing comment");
+    case pugi::status_bad_cdata: return Translate("Error parsing CDATA section");
+    case pugi::status_bad_doctype: return Translate("Error parsing document type declaration");
+    case pugi::status_bad_pcdata: return Translate("Error parsing PCDATA section");
+    case pugi::status_bad_start_element: return Translate("Error parsing start element tag");
+    case pugi::status_bad_attribute: return Translate("Error parsing element attribute");
+    case pugi::status_bad_end_element: return Translate("Error parsing end element tag");
+    case pugi::status_end_element_mismatch: return Translate("Start-end tags mismatch");
+    case pugi::status_no_document_element: return Translate("No document element found");
+    default: return parsed.description();
+  }
+}
+
 ReadResult Failure(std::string_view text, std::size_t offset, std::string message) {
   ReadResult r;
   r.error = PositionAt(text, offset, std::move(message));
@@ -166,11 +191,12 @@ ReadResult ReadKvtml(std::string_view text, const IdentifierChoice& columns) {
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default,
                                                         pugi::encoding_utf8);
-  if (!parsed) return Failure(text, static_cast<std::size_t>(parsed.offset), parsed.description());
+  if (!parsed) return Failure(text, static_cast<std::size_t>(parsed.offset), ParseProblem(parsed));
   const pugi::xml_node root = doc.child("kvtml");
-  if (!root) return Failure(text, 0, "not a KVTML file: no <kvtml> element");
+  if (!root) return Failure(text, 0, Translate("not a KVTML file: no <kvtml> element"));
   const std::string version = root.attribute("version").value();
-  if (!version.starts_with("2")) return Failure(text, 0, "KVTML version \"" + version + "\": only 2.0 is read");
+  if (!version.starts_with("2"))
+    return Failure(text, 0, Fill(Translate("KVTML version \"%s\": only 2.0 is read"), {version}));
 
   std::vector<Identifier> identifiers;
   for (pugi::xml_node id : root.child("identifiers").children("identifier"))
@@ -186,9 +212,10 @@ ReadResult ReadKvtml(std::string_view text, const IdentifierChoice& columns) {
     first = find(columns->first);
     second = find(columns->second);
     if (!first || !second)
-      return Failure(text, 0, "no identifier with id " + (first ? columns->second : columns->first));
+      return Failure(text, 0,
+                     Fill(Translate("no identifier with id %s"), {first ? columns->second : columns->first}));
   } else {
-    if (identifiers.size() < 2) return Failure(text, 0, "fewer than two identifiers (languages)");
+    if (identifiers.size() < 2) return Failure(text, 0, Translate("fewer than two identifiers (languages)"));
     first = &identifiers[0];
     second = &identifiers[1];
   }
@@ -201,7 +228,7 @@ ReadResult ReadKvtml(std::string_view text, const IdentifierChoice& columns) {
   lesson.options = OptionsFromBits(root.child(kOwnElement).child_value("options"));
   for (pugi::xml_node entry : root.child("entries").children("entry")) {
     ExchangePair pair;
-    pair.where = std::string("entry id ") + entry.attribute("id").value();
+    pair.where = Fill(Translate("entry id %s"), {entry.attribute("id").value()});
     pugi::xml_node t1, t2;
     for (pugi::xml_node t : entry.children("translation")) {
       if (first->id == t.attribute("id").value()) t1 = t;
@@ -211,11 +238,12 @@ ReadResult ReadKvtml(std::string_view text, const IdentifierChoice& columns) {
     pair.meaning2 = TextOf(t2, "text");
     for (const auto& [meaning, ident] : {std::pair{&pair.meaning1, first}, std::pair{&pair.meaning2, second}})
       if (meaning->empty())
-        pair.problems.push_back("no translation for identifier " + ident->id + " (" + ident->name + ")");
+        pair.problems.push_back(
+            Fill(Translate("no translation for identifier %s (%s)"), {ident->id, ident->name}));
     const pugi::xml_node grade1 = GradeAskedFrom(t2, first->id);
     const pugi::xml_node grade2 = GradeAskedFrom(t1, second->id);
-    pair.box1 = BoxText(grade1, pair, "direction 1");
-    pair.box2 = BoxText(grade2, pair, "direction 2");
+    pair.box1 = BoxText(grade1, pair, 1);
+    pair.box2 = BoxText(grade2, pair, 2);
     pair.practice = {PracticeOf(grade1), PracticeOf(grade2)};
     lesson.pairs.push_back(std::move(pair));
   }

@@ -5,13 +5,17 @@
 #include <string_view>
 
 #include "app/lesson.h"
+#include "convert/messages.h"
 #include "convert/nearest_cp437.h"
 #include "convert/utf8_text.h"
 #include "platform/cp437.h"
+#include "platform/translate.h"
 
 namespace vo2 {
 
 namespace {
+
+using platform::Translate;
 
 constexpr std::string_view kDefaultLanguage1 = "Englische Bedeutung";
 constexpr std::string_view kDefaultLanguage2 = "Deutsche Bedeutung";
@@ -32,7 +36,7 @@ std::string Utf8OfText(std::string_view cp437) {
 }
 
 struct TextRule {
-  std::string what;  // "meaning 1", "author"
+  std::string what;  // "meaning 1", "author", in the user's language
   int maxCharacters;
   bool meaning;      // no backslash, not empty
   bool cut = true;   // information: a longer text is cut to its field
@@ -50,7 +54,7 @@ std::optional<std::string> Cp437Form(std::string_view utf8, const TextRule& rule
                                      std::string& reason) {
   const std::u32string chars = DecodeUtf8(utf8);
   if (rule.meaning && chars.empty()) {
-    reason = rule.what + " is empty";
+    reason = Fill(Translate("%s is empty"), {rule.what});
     return std::nullopt;
   }
   std::string out;
@@ -61,10 +65,13 @@ std::optional<std::string> Cp437Form(std::string_view utf8, const TextRule& rule
     const int code = platform::Cp437Code(c);
     if (code < 0 || CharacterOf(static_cast<unsigned char>(code)) != c) {
       const std::optional<std::string_view> nearest = NearestCp437(c);
-      reason = rule.what + ": " + CharacterName(c) + " has no code page 437 form";
-      if (!nearest) return std::nullopt;
+      if (!nearest) {
+        reason = Fill(Translate("%s: %s has no code page 437 form"), {rule.what, CharacterName(c)});
+        return std::nullopt;
+      }
       if (!translit.on) {
-        reason += " (--translit writes " + std::string(*nearest) + ")";
+        reason = Fill(Translate("%s: %s has no code page 437 form (--translit writes %s)"),
+                      {rule.what, CharacterName(c), *nearest});
         return std::nullopt;
       }
       if (translit.changed.find(c) == std::u32string::npos) translit.changed += c;
@@ -72,7 +79,7 @@ std::optional<std::string> Cp437Form(std::string_view utf8, const TextRule& rule
       continue;
     }
     if (rule.meaning && c == U'\\') {
-      reason = rule.what + " holds a backslash";
+      reason = Fill(Translate("%s holds a backslash"), {rule.what});
       return std::nullopt;
     }
     out += static_cast<char>(code);
@@ -81,8 +88,8 @@ std::optional<std::string> Cp437Form(std::string_view utf8, const TextRule& rule
 }
 
 std::string TooLong(const TextRule& rule, std::size_t length) {
-  return rule.what + " is too long (" + std::to_string(length) + " characters, at most " +
-         std::to_string(rule.maxCharacters) + ")";
+  return Fill(Translate("%s is too long (%d characters, at most %d)"),
+              {rule.what, length, rule.maxCharacters});
 }
 
 // The CP437 form of a text that must fit its field whole.
@@ -101,7 +108,7 @@ std::optional<std::int16_t> BoxOf(std::string_view text, std::string_view what, 
   text = TrimBlanks(text);
   if (text.empty()) return 2;
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') return static_cast<std::int16_t>(text[0] - '0');
-  reason = std::string(what) + " is \"" + std::string(text) + "\", not 1 to 5";
+  reason = Fill(Translate("%s is \"%s\", not 1 to 5"), {what, text});
   return std::nullopt;
 }
 
@@ -114,13 +121,15 @@ CheckedPair Check(const ExchangePair& pair, Transliteration& translit) {
   CheckedPair checked;
   checked.problems = pair.problems;
   std::string reason;
-  const auto m1 = FittingForm(TrimBlanks(pair.meaning1), {"meaning 1", kMeaningWidth, true}, translit, reason);
+  const auto m1 = FittingForm(TrimBlanks(pair.meaning1), {Translate("meaning 1"), kMeaningWidth, true},
+                              translit, reason);
   if (!m1) checked.problems.push_back(reason);
-  const auto m2 = FittingForm(TrimBlanks(pair.meaning2), {"meaning 2", kMeaningWidth, true}, translit, reason);
+  const auto m2 = FittingForm(TrimBlanks(pair.meaning2), {Translate("meaning 2"), kMeaningWidth, true},
+                              translit, reason);
   if (!m2) checked.problems.push_back(reason);
-  const auto b1 = BoxOf(pair.box1, "box 1", reason);
+  const auto b1 = BoxOf(pair.box1, Translate("box 1"), reason);
   if (!b1) checked.problems.push_back(reason);
-  const auto b2 = BoxOf(pair.box2, "box 2", reason);
+  const auto b2 = BoxOf(pair.box2, Translate("box 2"), reason);
   if (!b2) checked.problems.push_back(reason);
   if (checked.problems.empty()) checked.entry = VocEntry{*b1, *b2, JoinMeanings(*m1, *m2)};
   return checked;
@@ -159,10 +168,11 @@ void TakeInfo(std::string_view utf8, const TextRule& rule, std::string& target, 
   if (cp437->size() <= most) {
     target = *cp437;
   } else if (!rule.cut) {
-    result.shortened.push_back({rule.what, TooLong(rule, cp437->size()) + "; the lesson's is today's"});
+    result.shortened.push_back(
+        {rule.what, Fill(Translate("%s; the lesson's is today's"), {TooLong(rule, cp437->size())})});
   } else {
-    result.shortened.push_back({rule.what, rule.what + " is shortened to " + std::to_string(most) +
-                                               " characters (it has " + std::to_string(cp437->size()) + ")"});
+    result.shortened.push_back({rule.what, Fill(Translate("%s is shortened to %d characters (it has %d)"),
+                                                {rule.what, most, cp437->size()})});
     target = cp437->substr(0, most);
   }
 }
@@ -187,9 +197,11 @@ Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& 
   c.LanguageName1 = kDefaultLanguage1;
   c.LanguageName2 = kDefaultLanguage2;
   if (!lesson.language1.empty())
-    TakeName(lesson.language1, {"language 1", kLanguageNameWidth, false}, c.LanguageName1, result, translit);
+    TakeName(lesson.language1, {Translate("language 1"), kLanguageNameWidth, false}, c.LanguageName1, result,
+             translit);
   if (!lesson.language2.empty())
-    TakeName(lesson.language2, {"language 2", kLanguageNameWidth, false}, c.LanguageName2, result, translit);
+    TakeName(lesson.language2, {Translate("language 2"), kLanguageNameWidth, false}, c.LanguageName2, result,
+             translit);
 
   const ExchangeOptions options = lesson.options.value_or(ExchangeOptions{true, true, true, true, true, true});
   c.CheckCase = {false, options[0], options[1]};
@@ -199,12 +211,16 @@ Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& 
   c.Info.erstellt_am = today;
   if (lesson.info) {
     const ExchangeInfo& info = *lesson.info;
-    TakeInfo(info.autor, {"author", kAutorWidth, false}, c.Info.autor, result, translit);
-    TakeInfo(info.erstellt_am, {"creation date", kDateWidth, false, false}, c.Info.erstellt_am, result, translit);
-    TakeInfo(info.kurztext, {"purpose", kKurztextWidth, false}, c.Info.kurztext, result, translit);
-    TakeInfo(info.cr, {"cr", kCrWidth, false}, c.Info.cr, result, translit);
+    TakeInfo(info.autor, {Translate("author"), kAutorWidth, false}, c.Info.autor, result, translit);
+    TakeInfo(info.erstellt_am, {Translate("creation date"), kDateWidth, false, false}, c.Info.erstellt_am,
+             result, translit);
+    // TRANSLATORS: the information texts as the trainer's own page names them
+    // ("Verwendung", "cr").
+    TakeInfo(info.kurztext, {Translate("purpose"), kKurztextWidth, false}, c.Info.kurztext, result, translit);
+    TakeInfo(info.cr, {Translate("cr"), kCrWidth, false}, c.Info.cr, result, translit);
     for (int i = 0; i < kStoredTextLines; ++i)
-      TakeInfo(info.text[static_cast<std::size_t>(i)], {"remark line " + std::to_string(i + 1), kTextWidth, false},
+      TakeInfo(info.text[static_cast<std::size_t>(i)],
+               {Fill(Translate("remark line %d"), {i + 1}), kTextWidth, false},
                c.Info.text[static_cast<std::size_t>(i) + 1], result, translit);
   }
 
@@ -212,7 +228,7 @@ Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& 
     const ExchangePair& pair = lesson.pairs[i];
     CheckedPair checked = Check(pair, translit);
     if (checked.problems.empty() && c.Entries.size() >= static_cast<std::size_t>(kMaxVocabulary))
-      checked.problems.push_back("more than " + std::to_string(kMaxVocabulary) + " pairs");
+      checked.problems.push_back(Fill(Translate("more than %d pairs"), {kMaxVocabulary}));
     if (checked.problems.empty()) {
       c.Entries.push_back(std::move(checked.entry));
       result.source.push_back(i);

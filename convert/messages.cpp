@@ -4,7 +4,7 @@
 
 namespace vo2 {
 
-std::string Say(std::string_view format, std::initializer_list<MessageArg> args) {
+std::string Fill(std::string_view format, std::initializer_list<MessageArg> args) {
   std::string text;
   const MessageArg* next = args.begin();
   for (std::size_t i = 0; i < format.size(); ++i) {
@@ -19,7 +19,11 @@ std::string Say(std::string_view format, std::initializer_list<MessageArg> args)
       text += format[i];
     }
   }
-  return platform::LocaleText(text);
+  return text;
+}
+
+std::string Say(std::string_view format, std::initializer_list<MessageArg> args) {
+  return platform::LocaleText(Fill(format, args));
 }
 
 }  // namespace vo2

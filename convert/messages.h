@@ -2,6 +2,8 @@
 // set of the locale. A message is a C format of its English text, given to
 // platform::Translate as a literal so that the template finds it:
 //   err << Say(platform::Translate("vo2: cannot read %s: %s\n"), {path, reason});
+// A part of a message (a refusal's reason, a parse error) is made with Fill
+// and stays UTF-8 until the whole message goes out through Say.
 #pragma once
 
 #include <concepts>
@@ -26,7 +28,10 @@ class MessageArg {
 };
 
 // The translated format with each %s and %d replaced by the next argument, in
-// order ("%%" is a percent sign), in the locale's code set.
+// order ("%%" is a percent sign), in UTF-8.
+std::string Fill(std::string_view format, std::initializer_list<MessageArg> args);
+
+// Fill's text in the locale's code set.
 std::string Say(std::string_view format, std::initializer_list<MessageArg> args = {});
 
 }  // namespace vo2

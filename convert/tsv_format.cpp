@@ -82,7 +82,7 @@ ReadResult ReadTsv(std::string_view text, bool header) {
       header = false;
       continue;
     }
-    lesson.pairs.push_back(PairFromColumns({fields.begin(), fields.end()}, "line " + std::to_string(number)));
+    lesson.pairs.push_back(PairFromColumns({fields.begin(), fields.end()}, LineWhere(number)));
   }
   return result;
 }

@@ -1,5 +1,7 @@
 #include "convert/utf8_text.h"
 
+#include "platform/translate.h"
+
 namespace vo2 {
 
 namespace {
@@ -43,7 +45,7 @@ std::string_view WithoutBom(std::string_view text) {
 std::optional<FormatError> FindInvalidUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t len = SequenceAt(text, i).length;
-    if (len == 0) return PositionAt(text, i, "not UTF-8 text");
+    if (len == 0) return PositionAt(text, i, platform::Translate("not UTF-8 text"));
     i += len;
   }
   return std::nullopt;

@@ -158,4 +158,49 @@ TEST_F(ForeignFiles, ATsvNamedCsvSaysWhichFormatReadsIt) {
   EXPECT_EQ(PairsOf("N.VO2"), "house\tHaus\t3\t4\nstreet\tStraße\t1\t2\n");
 }
 
+// A German user reads why a pair or a text is refused, what was shortened and
+// where a file breaks in German, in the code set of the locale.
+TEST_F(ForeignFiles, RefusalsWarningsAndParseErrorsInAGermanLocale) {
+  WriteFile("l.tsv",
+            "#languages:Englisch mit sehr langem Sprachnamen\tDeutsch\n"
+            "#author:Maximiliane Mustermann-Schulze\n"
+            "a\\b\tHaus\n"
+            "tea\tTee\t7\n"
+            "euro\t5 €\n"
+            "box\t\n");
+  Outcome r = Vo2("import l.tsv -o L.VO2", "de_DE.UTF-8");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "vo2: l.tsv: Sprache 1 ist zu lang (36 Zeichen, höchstens 30)\n"
+            "vo2: l.tsv: Zeile 3: Bedeutung 1 enthält einen Backslash\n"
+            "vo2: l.tsv: Zeile 4: Kasten 1 ist \"7\", nicht 1 bis 5\n"
+            "vo2: l.tsv: Zeile 5: Bedeutung 2: '€' (U+20AC) gibt es in Codepage 437 nicht (--translit "
+            "schreibt EUR)\n"
+            "vo2: l.tsv: Zeile 6: Bedeutung 2 ist leer\n"
+            "vo2: l.tsv: Warnung: Autor wird auf 25 Zeichen gekürzt (hat 30)\n"
+            "vo2: 5 abgelehnt, nichts geschrieben (--skip-bad schreibt den Rest)\n");
+  // The reason goes into the line as UTF-8 and is turned into Latin-1 once, with it.
+  r = Vo2("import l.tsv -o L.VO2", "de_DE.ISO-8859-1");
+  EXPECT_NE(r.err.find("vo2: l.tsv: Zeile 3: Bedeutung 1 enth\xe4lt einen Backslash\n"), std::string::npos)
+      << r.err;
+
+  WriteFile("q.csv", "a,b\nc,\"offen\n");
+  WriteFile("m.kvtml", "<kvtml version=\"2.0\">\n<entries></entry>\n</kvtml>\n");
+  WriteFile("v.kvtml", "<kvtml version=\"1.0\"/>\n");
+  const struct {
+    const char* words;
+    const char* err;
+  } broken[] = {
+      {"import q.csv -o Q.VO2",
+       "vo2: q.csv:2:3: das hier geöffnete Anführungszeichen wird nie geschlossen\n"},
+      {"import m.kvtml -o M.VO2", "vo2: m.kvtml:2:12: Start- und End-Tag passen nicht zusammen\n"},
+      {"import v.kvtml -o V.VO2", "vo2: v.kvtml:1:1: KVTML-Version \"1.0\": nur 2.0 wird gelesen\n"},
+  };
+  for (const auto& c : broken) {
+    r = Vo2(c.words, "de_DE.UTF-8");
+    EXPECT_EQ(r.status, 2) << c.words;
+    EXPECT_EQ(r.err, c.err) << c.words;
+  }
+}
+
 }  // namespace
