@@ -1,21 +1,21 @@
 #include "app/learning/learning_history_item.h"
 
-#include <string>
+#include <vector>
 
-#include "app/history/history_figures.h"
+#include "app/lesson.h"
 #include "app/lesson_history/current_history.h"
-#include "framework/core/text.h"
-#include "framework/core/windows.h"
+#include "app/progress/learning_history_page.h"
+#include "app/progress/learning_history_view.h"
 #include "platform/console.h"
-#include "platform/cp437.h"
 
 void ShowLearningHistory() {
-  const history::Seconds now = platform::Current().Now().seconds;
-  const history::PageFigures f = history::ComputePageFigures(CurrentPairStates(), CurrentHistory(),
-                                                             SystemLocalDays(), now);
-  const history::DayAnswers& today = f.lastDays.back();
-  ShowMessageAndWait("Lernverlauf:\\Heute fällig: "_cp + IntToText(f.due.OnDay(0)) + "\\Morgen fällig: "_cp +
-                     IntToText(f.due.OnDay(1)) + "\\Heute beantwortet: "_cp + IntToText(today.right) +
-                     " richtig, " + IntToText(today.missed) + " falsch\\Tage in Folge gelernt: "_cp +
-                     IntToText(f.daysInARow) + "\\Bitte Taste drücken.\\"_cp);
+  // A pair typed in since the last save has no id yet; the page counts it
+  // as a pair never answered.
+  GivePairIds();
+  std::vector<history::PairId> ids;
+  ids.reserve(static_cast<std::size_t>(gLesson.VocCount));
+  for (int entry = 1; entry <= gLesson.VocCount; ++entry)
+    ids.push_back(gLesson.VocTable[static_cast<std::size_t>(entry)].pairId);
+  ShowLearningHistoryPage(
+      LessonHistoryView(ids, CurrentHistory(), SystemLocalDays(), platform::Current().Now().seconds));
 }

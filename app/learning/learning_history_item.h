@@ -1,6 +1,5 @@
-// "Lernverlauf" of the learning area menu: the figures of the lesson's learning
-// history. The full page lives in app/progress; until it is linked here, this
-// shows the main figures in a message box.
+// "Lernverlauf" of the learning area menu: the "Lernverlauf" page of the
+// lesson in memory and its learning history.
 #pragma once
 
 void ShowLearningHistory();

@@ -8,6 +8,7 @@
 #include "app/lesson_dialog.h"
 #include "framework/core/text.h"
 #include "tests/learning/learning_fixture.h"
+#include "tests/support/screen_check.h"
 
 namespace {
 
@@ -74,6 +75,22 @@ TEST_F(LearningMenus, AreaMenuRunsItsFunctionsUntilZeroOrEsc) {
   console.Key(27);
   LearningAreaMenu();
   EXPECT_EQ(console.KeysLeft(), 0u);
+}
+
+TEST_F(LearningMenus, ItemFiveShowsTheLearningHistoryPageOfTheLesson) {
+  AddPair("y\\x", 2, 2);
+  AddPair("b\\a", 3, 3);
+  console.Type("5");
+  console.Key(' ');  // leaves the page
+  console.Type("0");
+  LearningAreaMenu();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  // The page waits for the second key read.
+  const std::string page = console.ScreenAtRead(1);
+  EXPECT_TRUE(testing_support::ScreenContains(page, "Vokabeltrainer 2.20 se Lernverlauf:"));
+  EXPECT_TRUE(testing_support::ScreenContains(page, "Tage in Folge gelernt: 0"));
+  // Both pairs were typed in and never answered: every pair got an id.
+  for (int entry = 1; entry <= 2; ++entry) EXPECT_NE(Entry(entry).pairId, 0) << entry;
 }
 
 }  // namespace
