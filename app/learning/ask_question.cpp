@@ -68,9 +68,7 @@ QuestionOnScreen PrepareQuestion(Question question) {
   ParseSolutions(q.askedMeaning);
   // An empty asked meaning has no alternative; the user still gets one line,
   // which can never be right.
-  q.answers.Count = gLesson.CheckAllMeanings[asked]
-                        ? std::max<int>(gAnswerCheck.SolutionCount, 1)
-                        : 1;
+  q.answers.Count = gLesson.CheckAllMeanings[asked] ? std::max<int>(gAnswerCheck.SolutionCount, 1) : 1;
   // F3 brings back the previous attempt of this question only.
   q.answers.Line.fill(kBlankLine);
   q.answers.Previous.fill(kBlankLine);

@@ -112,12 +112,18 @@ TEST_F(OptionsTest, ExtraOptionsFollowEachLanguagesThreeWithoutMovingThem) {
     int row;
     const char* text;
   } lines[] = {
-      {3, "     Vokabeltrainer - Sprachen/Optionen:"}, {5, " 1.Sprache:  >Englische Bedeutung"},
-      {7, " Groß/Klein: >X< (X=Prüfen)"},          {9, " Mehrfachbed.>X< (X=Prüfen)"},
-      {11, " Ganz zurück >X< (X=Aktiv)"},          {12, " Tippfehler verzeihen > < (X=Aktiv)"},
-      {13, " Fehler zeigen, [+]   >X< (X=Aktiv)"}, {14, " 2.Sprache:  >Deutsche Bedeutung"},
-      {16, " Groß/Klein: >X< (X=Prüfen)"},         {18, " Mehrfachbed.>X< (X=Prüfen)"},
-      {20, " Ganz zurück >X< (X=Aktiv)"},          {21, " Tippfehler verzeihen >X< (X=Aktiv)"},
+      {3, "     Vokabeltrainer - Sprachen/Optionen:"},
+      {5, " 1.Sprache:  >Englische Bedeutung"},
+      {7, " Groß/Klein: >X< (X=Prüfen)"},
+      {9, " Mehrfachbed.>X< (X=Prüfen)"},
+      {11, " Ganz zurück >X< (X=Aktiv)"},
+      {12, " Tippfehler verzeihen > < (X=Aktiv)"},
+      {13, " Fehler zeigen, [+]   >X< (X=Aktiv)"},
+      {14, " 2.Sprache:  >Deutsche Bedeutung"},
+      {16, " Groß/Klein: >X< (X=Prüfen)"},
+      {18, " Mehrfachbed.>X< (X=Prüfen)"},
+      {20, " Ganz zurück >X< (X=Aktiv)"},
+      {21, " Tippfehler verzeihen >X< (X=Aktiv)"},
       {22, " Fehler zeigen, [+]   > < (X=Aktiv)"},
   };
   // The form's text area begins at column 17, as when centred.
