@@ -70,6 +70,11 @@ struct LessonExtras {
   // An answer line one slip away from an alternative of at least five
   // characters counts as right (the asked language's option).
   bool forgiveTypos[2] = {false, false};
+  // A wrong answer shows where it differs from the nearest alternative, and
+  // the solution screen takes "+" for "I was right" (the asked language's
+  // option).
+  bool showDifferences[2] = {false, false};
+  bool operator==(const LessonExtras&) const = default;
 };
 
 struct LessonState {

@@ -33,7 +33,7 @@ void SetLessonInfo(const LessonInfo& info) {
 }
 
 void DeclareApplicationVariables() {
-  V_DEFINE("edit_n2|N2],edit_s32|S32[3],edit_s30|S30[2],edit_s1|S1[8]");
+  V_DEFINE("edit_n2|N2],edit_s32|S32[3],edit_s30|S30[2],edit_s1|S1[10]");
   V_DEFINE("edit_s8|S8],edit_n4|N4]");
   V_DEFINE(kLessonInfoVariables);
 }

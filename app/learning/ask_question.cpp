@@ -23,18 +23,19 @@ void EditLineOf(AnswerLines& answers, int line, int& lastKey) {
 // What the user did on the solution screen.
 enum class SolutionKey { kEsc, kOverrule, kOther };
 
-// Shows the solution of a question given up; "+" tells that the answer was
-// right after all.
+// Shows the solution of a question given up; with the differences shown, "+"
+// tells that the answer was right after all. Without them "+" is a key like
+// any other.
 SolutionKey ShowSolution(const QuestionOnScreen& q) {
   DrawQuestionScreen(q, QuestionScreenMode::kSolution);
   ShowStatus(gAnswerCheck.SolutionCount == q.answers.Count
                  ? "Die Richtige Lösung war:                "_cp
                  : "Folgende Lösungen waren richtig:        "_cp);
-  WriteAt(kHintRow, kStatusColumn, "[+] Ich hatte recht");
+  if (q.showDifferences) WriteAt(kHintRow, kStatusColumn, "[+] Ich hatte recht");
   DrawSolutions(q);
   const std::string k = ReadKey();
   if (k == "\x1b") return SolutionKey::kEsc;
-  return k == "+" ? SolutionKey::kOverrule : SolutionKey::kOther;
+  return q.showDifferences && k == "+" ? SolutionKey::kOverrule : SolutionKey::kOther;
 }
 
 // The alternatives the typo lines meant, in their fields, and a key. False
@@ -54,7 +55,9 @@ bool ShowTypos(const QuestionOnScreen& q) {
 }  // namespace
 
 QuestionOnScreen PrepareQuestion(Question question) {
-  QuestionOnScreen q{question, {}, {}, {}, {}};
+  QuestionOnScreen q{question, {}, {}, {}, {}, false};
+  const int asked = AskedLanguage(Number(question.direction));
+  q.showDifferences = gLesson.extras.showDifferences[asked - 1];
   std::string meaning1, meaning2;
   SplitMeanings(gLesson.VocTable[static_cast<std::size_t>(question.entry)].Meanings, meaning1,
                 meaning2);
@@ -65,9 +68,7 @@ QuestionOnScreen PrepareQuestion(Question question) {
   ParseSolutions(q.askedMeaning);
   // An empty asked meaning has no alternative; the user still gets one line,
   // which can never be right.
-  q.answers.Count = gLesson.CheckAllMeanings[AskedLanguage(Number(question.direction))]
-                        ? std::max<int>(gAnswerCheck.SolutionCount, 1)
-                        : 1;
+  q.answers.Count = gLesson.CheckAllMeanings[asked] ? std::max<int>(gAnswerCheck.SolutionCount, 1) : 1;
   // F3 brings back the previous attempt of this question only.
   q.answers.Line.fill(kBlankLine);
   q.answers.Previous.fill(kBlankLine);

@@ -52,6 +52,7 @@ void DrawSolutions(const QuestionOnScreen& q) {
   SetColor(kQuestionTextColor);
   for (int i = 1; i <= gAnswerCheck.SolutionCount; ++i)
     WriteAt(kAnswerRow + i, kAnswerColumn, " " + gAnswerCheck.SolutionText[i] + " ");
+  if (!q.showDifferences) return;
   for (int i = 1; i <= q.answers.Count; ++i) {
     const LineJudgement& line = q.judging.lines[i];
     if (line.verdict != LineVerdict::kWrong || line.alternative == 0) continue;
@@ -84,7 +85,7 @@ void DrawQuestionScreen(const QuestionOnScreen& q, QuestionScreenMode mode) {
   if (mode == QuestionScreenMode::kWrongAttempt) {
     DrawAnswerFields(q.answers.Count, q.answers.Previous);
     for (int i = 1; i <= q.answers.Count; ++i)
-      if (q.judging.lines[i].verdict == LineVerdict::kWrong)
+      if (q.showDifferences && q.judging.lines[i].verdict == LineVerdict::kWrong)
         DrawDifferences(kAnswerRow + i, kAnswerColumn + 1, q.answers.Previous[i],
                         q.judging.lines[i].typedMarks);
   } else if (mode == QuestionScreenMode::kRetry) {

@@ -33,6 +33,9 @@ struct QuestionOnScreen {
   std::string askedMeaning;
   AnswerLines answers;
   Judging judging;  // of the last attempt
+  // The asked language's option: a wrong line and its alternative are shown
+  // with their differences marked, and the solution screen takes "+".
+  bool showDifferences = false;
 };
 
 // What the screen shows; the values are the screen's own numbers.
@@ -54,8 +57,9 @@ void ShowStatus(const std::string& text);
 void DrawDifferences(int row, int col, const std::string& text,
                      const std::array<bool, kAnswerWidth>& marks);
 
-// The alternatives of the asked meaning in the answer rows, where a wrong line
-// differs from its nearest alternative marked.
+// The alternatives of the asked meaning in the answer rows; with
+// showDifferences, where a wrong line differs from its nearest alternative
+// marked.
 void DrawSolutions(const QuestionOnScreen& q);
 
 // Draws the six answer rows: ">" + line + "<" for the first count lines,

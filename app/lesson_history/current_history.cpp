@@ -12,8 +12,15 @@
 
 namespace {
 
-// The options of LessonExtras in the settings' map, "1" or "0".
-constexpr const char* kForgiveTyposOption[2] = {"forgive_typos_1", "forgive_typos_2"};
+// The options of LessonExtras in the settings' map, "1" or "0", per language.
+struct ExtraOption {
+  const char* name[2];
+  bool (LessonExtras::*flags)[2];
+};
+constexpr ExtraOption kExtraOptions[] = {
+    {{"forgive_typos_1", "forgive_typos_2"}, &LessonExtras::forgiveTypos},
+    {{"show_differences_1", "show_differences_2"}, &LessonExtras::showDifferences},
+};
 
 struct State {
   history::LessonHistory history;
@@ -47,16 +54,20 @@ std::vector<history::SavedPair> SavedEntries() {
 }
 
 void TakeExtras(const history::Settings& settings) {
-  for (int language = 0; language < 2; ++language) {
-    const auto found = settings.options.find(kForgiveTyposOption[language]);
-    gLesson.extras.forgiveTypos[language] = found != settings.options.end() && found->second == "1";
+  for (const ExtraOption& option : kExtraOptions) {
+    for (int language = 0; language < 2; ++language) {
+      const auto found = settings.options.find(option.name[language]);
+      (gLesson.extras.*option.flags)[language] = found != settings.options.end() && found->second == "1";
+    }
   }
 }
 
 void StoreExtras(history::LessonHistory& h) {
   history::Settings settings = h.settings();
-  for (int language = 0; language < 2; ++language)
-    settings.options[kForgiveTyposOption[language]] = gLesson.extras.forgiveTypos[language] ? "1" : "0";
+  for (const ExtraOption& option : kExtraOptions) {
+    for (int language = 0; language < 2; ++language)
+      settings.options[option.name[language]] = (gLesson.extras.*option.flags)[language] ? "1" : "0";
+  }
   h.SetSettings(std::move(settings));
 }
 
@@ -64,7 +75,7 @@ void StoreExtras(history::LessonHistory& h) {
 // one that is there already is kept up to date.
 bool NothingToKeep(const State& state, const std::string& name) {
   return state.history.events().empty() && state.history.settings() == history::Settings() &&
-         !gLesson.extras.forgiveTypos[0] && !gLesson.extras.forgiveTypos[1] && !platform::NameTaken(name);
+         gLesson.extras == LessonExtras{} && !platform::NameTaken(name);
 }
 
 // The history file beside the lesson file as it is named on the disk, which

@@ -148,21 +148,24 @@ TEST_F(HistoryFilesTest, ExtraLessonOptionsTravelInTheHistoryFile) {
   AddEntry("cat", "Katze");
   gLesson.LessonName = "LEKTION";
   gLesson.extras.forgiveTypos[1] = true;
+  gLesson.extras.showDifferences[0] = true;
   gLesson.OptionsSaved = false;
   Save(false);
   const std::string lessonBytes = ReadFile("LEKTION.VO2");
   ResetLesson();
-  EXPECT_FALSE(gLesson.extras.forgiveTypos[1]);
+  EXPECT_EQ(gLesson.extras, LessonExtras{});
   LoadVocabularyFile("LEKTION.VO2");
   EXPECT_FALSE(gLesson.extras.forgiveTypos[0]);
   EXPECT_TRUE(gLesson.extras.forgiveTypos[1]);
-  gLesson.extras.forgiveTypos[1] = false;
+  EXPECT_TRUE(gLesson.extras.showDifferences[0]);
+  EXPECT_FALSE(gLesson.extras.showDifferences[1]);
+  gLesson.extras = {};
   gLesson.OptionsSaved = false;
   Save(true);
   EXPECT_EQ(ReadFile("LEKTION.VO2"), lessonBytes);  // the lesson file has no byte for them
   ResetLesson();
   LoadVocabularyFile("LEKTION.VO2");
-  EXPECT_FALSE(gLesson.extras.forgiveTypos[1]);
+  EXPECT_EQ(gLesson.extras, LessonExtras{});
 }
 
 TEST_F(HistoryFilesTest, DeletingALessonFileDeletesItsHistory) {

@@ -150,6 +150,41 @@ TEST_F(AnswerInput, GivingUpShowsTheSolutionInLila) {
   EXPECT_EQ(gColors.ColorVariant, 0);
 }
 
+// The marks on the "Falsch!!" screen and the solution screen, the "[+]" line
+// and "+" as "I was right" come only with the asked language's option;
+// without it "+" after the solution is a key like any other.
+TEST_F(AnswerInput, DifferencesAndPlusOnlyWithTheOption) {
+  gLesson.CheckAllMeanings[2] = false;
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    gLesson.extras.showDifferences[1] = on;   // language 2, asked in direction 1
+    gLesson.extras.showDifferences[0] = !on;  // the shown language's option counts for nothing
+    Answer("Haux");
+    AskUntilScriptEnds();
+    // ">Haux<" from column 13: the "x" at column 17 differs from "Haus".
+    EXPECT_EQ(console.AttrAt(17, 17) != console.AttrAt(17, 16), on) << Screen();
+    EXPECT_EQ(console.AttrAt(17, 18), console.AttrAt(17, 16));
+
+    Answer("Haux");
+    console.Key(' ');
+    console.Type("N");
+    AskUntilScriptEnds();
+    EXPECT_EQ(At(17, 13, 6), " Haus ") << Screen();
+    EXPECT_EQ(console.AttrAt(17, 17) != console.AttrAt(17, 16), on);
+    EXPECT_EQ(At(5, 8, 19), on ? "[+] Ich hatte recht" : std::string(19, ' '));
+
+    Answer("Haux");
+    console.Key(' ');
+    console.Type("N");
+    console.Type("+");
+    Ask();
+    EXPECT_FALSE(outcome.cancelled);
+    EXPECT_EQ(outcome.judgement, on ? Judgement::kRight : Judgement::kWrong);
+    EXPECT_EQ(outcome.kind, on ? AnswerKind::kOverruled : AnswerKind::kPlain);
+    EXPECT_EQ(console.KeysLeft(), 0u);
+  }
+}
+
 // A lesson made elsewhere may hold an entry without its second meaning: one
 // answer line is asked and it can never be right.
 TEST_F(AnswerInput, EmptyAskedMeaningAsksOneLine) {

@@ -149,6 +149,7 @@ TEST_F(AnswerReport, TellsThePracticeAndTheKindOfEachAnswer) {
   LearnVocabulary(AskedDirections::kFirst);
 
   gLesson.extras.forgiveTypos[1] = false;
+  gLesson.extras.showDifferences[1] = true;  // "+" overrules
   ChooseBox("");
   Answer("Fenstr");
   console.Key(' ');

@@ -45,8 +45,8 @@ TEST_F(OptionsTest, ShowsEachFlagAtItsLabel) {
 }
 
 TEST_F(OptionsTest, StoresTheFlagsInTheirOrderAndTheNamesPadded) {
-  // Fields in order: name 1, its three marks and its typo mark, name 2, its
-  // three marks and its typo mark.
+  // Fields in order: name 1, its three marks, its typo mark and its
+  // differences mark, then the same of language 2.
   Retype("Französisch");
   console.Key(kEnter);
   Retype("");  // case of language 1: blank
@@ -56,6 +56,8 @@ TEST_F(OptionsTest, StoresTheFlagsInTheirOrderAndTheNamesPadded) {
   Retype("q");  // fully back of language 1: any other character clears
   console.Key(kEnter);
   Retype("x");  // typos of language 1
+  console.Key(kEnter);
+  Retype("X");  // differences of language 1
   console.Key(kEnter);
   console.Key(kEnter);  // name 2 unchanged
   console.Key(kEnter);  // case of language 2 stays "X"
@@ -73,6 +75,8 @@ TEST_F(OptionsTest, StoresTheFlagsInTheirOrderAndTheNamesPadded) {
   EXPECT_TRUE(gLesson.FullyBack[2]);  // never reached
   EXPECT_TRUE(gLesson.extras.forgiveTypos[0]);
   EXPECT_FALSE(gLesson.extras.forgiveTypos[1]);
+  EXPECT_TRUE(gLesson.extras.showDifferences[0]);
+  EXPECT_FALSE(gLesson.extras.showDifferences[1]);
   EXPECT_FALSE(gLesson.OptionsSaved);
 
   // The entry form shows the name without its padding.
@@ -94,30 +98,46 @@ TEST_F(OptionsTest, EscapeWithoutChangesStillClearsOptionsSaved) {
   }
 }
 
-// The typo lines take blank lines of the form, so every line of the form
-// without them keeps its row and column.
-TEST_F(OptionsTest, TypoOptionsFollowEachLanguagesThreeWithoutMovingThem) {
+// The extra options take blank lines of the form, and one line of its own at
+// the end: every line of the seed's form keeps its row and column, the frame
+// moves down by that one line, and each extra mark shows its flag.
+TEST_F(OptionsTest, ExtraOptionsFollowEachLanguagesThreeWithoutMovingThem) {
   gLesson.extras.forgiveTypos[0] = false;
   gLesson.extras.forgiveTypos[1] = true;
+  gLesson.extras.showDifferences[0] = true;
+  gLesson.extras.showDifferences[1] = false;
   console.Key(kEsc);
   EditLanguagesAndOptions();
   const struct {
     int row;
     const char* text;
   } lines[] = {
-      {3, "Vokabeltrainer - Sprachen/Optionen:"}, {5, " 1.Sprache:  >Englische Bedeutung"},
-      {7, " Groß/Klein: >X< (X=Prüfen)"},          {11, " Ganz zurück >X< (X=Aktiv)"},
-      {12, " Tippfehler verzeihen > < (X=Aktiv)"}, {14, " 2.Sprache:  >Deutsche Bedeutung"},
-      {20, " Ganz zurück >X< (X=Aktiv)"},          {21, " Tippfehler verzeihen >X< (X=Aktiv)"},
+      {3, "     Vokabeltrainer - Sprachen/Optionen:"},
+      {5, " 1.Sprache:  >Englische Bedeutung"},
+      {7, " Groß/Klein: >X< (X=Prüfen)"},
+      {9, " Mehrfachbed.>X< (X=Prüfen)"},
+      {11, " Ganz zurück >X< (X=Aktiv)"},
+      {12, " Tippfehler verzeihen > < (X=Aktiv)"},
+      {13, " Fehler zeigen, [+]   >X< (X=Aktiv)"},
+      {14, " 2.Sprache:  >Deutsche Bedeutung"},
+      {16, " Groß/Klein: >X< (X=Prüfen)"},
+      {18, " Mehrfachbed.>X< (X=Prüfen)"},
+      {20, " Ganz zurück >X< (X=Aktiv)"},
+      {21, " Tippfehler verzeihen >X< (X=Aktiv)"},
+      {22, " Fehler zeigen, [+]   > < (X=Aktiv)"},
   };
+  // The form's text area begins at column 17, as when centred.
   for (const auto& line : lines)
-    EXPECT_NE(At(line.row, 0, 80).find(line.text), std::string::npos) << line.row << "\n" << Screen();
-  EXPECT_EQ(At(22, 0, 80).find("Tippfehler"), std::string::npos);
+    EXPECT_TRUE(At(line.row, 17, 63).starts_with(line.text)) << line.row << "\n" << Screen();
+  EXPECT_EQ(At(23, 16, 1), "▀");  // the frame's bottom, one row below the seed's
+  EXPECT_EQ(At(24, 0, 80), std::string(80, ' '));
   EXPECT_TRUE(gLesson.extras.forgiveTypos[1]);
+  EXPECT_TRUE(gLesson.extras.showDifferences[0]);
 
-  // A new lesson forgives no typos.
+  // A new lesson forgives no typos and shows no differences.
   ResetLesson();
   EXPECT_FALSE(gLesson.extras.forgiveTypos[1]);
+  EXPECT_FALSE(gLesson.extras.showDifferences[0]);
 }
 
 using ImpressumTest = MaintenanceTest;

@@ -54,6 +54,14 @@ class LearningE2E : public ::testing::Test {
     ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
     pty.Send(box + "\r");
   }
+  // Marks the option in field number field of the options form ("Sprachen/
+  // Optionen") from the main menu, and leaves the form with ESC.
+  static void SwitchOnOption(PtyScreen& pty, int field) {
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    pty.Send("5");
+    ASSERT_TRUE(pty.WaitForText("Fehler zeigen, [+]")) << pty.Screen().Text();
+    pty.Send(std::string(static_cast<std::size_t>(field - 1), '\r') + "x\x1b");
+  }
   // From the short result: the lesson saved over LISTE.VO2, the program left.
   static void SaveAndQuit(PtyScreen& pty) {
     pty.Send(" ");
@@ -82,12 +90,18 @@ class LearningE2E : public ::testing::Test {
   }
 };
 
-// With typos not forgiven a slip is wrong: the slipped letter is marked in the
-// error colours, and so is the letter of the solution; "+" there counts the
-// question as right after all.
+// Fields of the options form: name 1, its three marks, typos and differences
+// of language 1, then the same of language 2.
+constexpr int kTyposOfLanguage1 = 5;
+constexpr int kDifferencesOfLanguage1 = 6;
+
+// With typos not forgiven a slip is wrong. With the differences shown the
+// slipped letter is marked in the error colours, and so is the letter of the
+// solution; "+" there counts the question as right after all.
 TEST_F(LearningE2E, SlipRefusedIsMarkedAndPlusOnTheSolutionMovesTheBoxUp) {
   PtyScreen pty = Start(Lesson({VocEntry{3, 3, "window\\Fenster"}}));
-  ToFirstQuestion(pty, "", "2", "3");  // direction 2 asks for "window"
+  SwitchOnOption(pty, kDifferencesOfLanguage1);  // language 1 is the one asked
+  ToFirstQuestion(pty, "", "2", "3");            // direction 2 asks for "window"
   ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:")) << pty.Screen().Text();
   pty.Send("windaw\r");
   ASSERT_TRUE(pty.WaitForText("Falsch!! Bitte Taste drücken!")) << pty.Screen().Text();
@@ -119,10 +133,7 @@ TEST_F(LearningE2E, SlipRefusedIsMarkedAndPlusOnTheSolutionMovesTheBoxUp) {
 // alternative, its differing letter inverse in monochrome.
 TEST_F(LearningE2E, SlipForgivenWithTheOptionOnShowsTheAlternative) {
   PtyScreen pty = Start(Lesson({VocEntry{3, 3, "window\\Fenster"}}), {"NO_COLOR=1"});
-  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
-  pty.Send("5");
-  ASSERT_TRUE(pty.WaitForText("Tippfehler verzeihen")) << pty.Screen().Text();
-  pty.Send("\r\r\r\rx\x1b");  // the fifth field: typos of language 1, the one asked
+  SwitchOnOption(pty, kTyposOfLanguage1);  // language 1 is the one asked
   ToFirstQuestion(pty, "", "2", "3");
   ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:")) << pty.Screen().Text();
   pty.Send("windaw\r");
@@ -237,48 +248,87 @@ std::string Frame(const VirtualScreen& s) {
   return out.str();
 }
 
-// With every new option off a run looks as it always has: the frames of a
-// scripted run (box question, question, a wrong blank answer, the retry, the
-// short result) equal those recorded from the trainer before typos, marks and
-// the other ways to practise came in. VT_RECORD_FRAMES=path with
-// VT_RECORD_TRAINER=program records them anew.
+// Runs with every new option off look as they always have: the frames of a
+// scripted run equal those recorded from the trainer before typos, marks and
+// the other ways to practise came in (a fixture per script).
+// VT_RECORD_FRAMES=folder with VT_RECORD_TRAINER=program records them anew.
+const char* FramesProgram() {
+  if (std::getenv("VT_RECORD_FRAMES") == nullptr) return VT_TRAINER;
+  const char* program = std::getenv("VT_RECORD_TRAINER");
+  if (program != nullptr) return program;
+  ADD_FAILURE() << "VT_RECORD_TRAINER names no program to record";
+  return VT_TRAINER;
+}
+
+// A step of a scripted run: the keys sent and the text awaited.
+struct FrameStep {
+  std::string keys;
+  std::string until;
+};
+
+// From the main menu through "Lernen starten" and the direction's item to the
+// box question, its frame and the frame after each step, and from the short
+// result out of the program without saving.
+std::string FramesOfRun(PtyScreen& pty, const std::string& item, const std::vector<FrameStep>& steps) {
+  std::string frames;
+  [&] {
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    pty.Send("11");
+    ASSERT_TRUE(pty.WaitForText("<3> Gemischt abfragen")) << pty.Screen().Text();
+    pty.Send(item);
+    ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
+    frames += "== box\n" + Frame(pty.Screen());
+    for (const FrameStep& step : steps) {
+      pty.Send(step.keys);
+      ASSERT_TRUE(pty.WaitForText(step.until)) << pty.Screen().Text();
+      pty.Pump(std::chrono::milliseconds(100));  // let the rest of the screen arrive
+      frames += "== " + step.until + "\n" + Frame(pty.Screen());
+    }
+    pty.Send(" ");
+    ASSERT_TRUE(pty.WaitForText("<3> Lernstand l"));
+    pty.Send("000");
+    ASSERT_TRUE(pty.WaitForText("(J/N)")) << pty.Screen().Text();
+    pty.Send("N");
+    EXPECT_EQ(pty.WaitExit(), 0);
+  }();
+  return frames;
+}
+
+void ExpectFramesOfBefore(const std::string& frames, const std::string& fixture) {
+  if (const char* record = std::getenv("VT_RECORD_FRAMES"); record != nullptr) {
+    std::ofstream(std::string(record) + "/" + fixture) << frames;
+    GTEST_SKIP() << "frames recorded to " << record << "/" << fixture;
+  }
+  EXPECT_EQ(frames, testing_support::ReadFile(VT_TEST_SOURCE_DIR "/fixtures/" + fixture));
+}
+
+// The box question, the question, a wrong blank answer, the retry, the short
+// result.
 TEST_F(LearningE2E, RunWithEveryOptionOffShowsTheFramesOfBefore) {
-  const char* record = std::getenv("VT_RECORD_FRAMES");
-  const char* program = record != nullptr ? std::getenv("VT_RECORD_TRAINER") : VT_TRAINER;
-  ASSERT_NE(program, nullptr);
   VocabularyFileContent lesson = Lesson({VocEntry{2, 2, "house\\Haus, Heim"}});
   lesson.CheckAllMeanings = {false, true, true};
-  PtyScreen pty = Start(lesson, {}, program);
-  std::string frames;
-  auto step = [&](const std::string& keys, const std::string& until) {
-    pty.Send(keys);
-    ASSERT_TRUE(pty.WaitForText(until)) << pty.Screen().Text();
-    pty.Pump(std::chrono::milliseconds(100));  // let the rest of the screen arrive
-    frames += "== " + until + "\n" + Frame(pty.Screen());
-  };
-  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
-  pty.Send("11");
-  ASSERT_TRUE(pty.WaitForText("<3> Gemischt abfragen")) << pty.Screen().Text();
-  pty.Send("1");
-  ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
-  frames += "== box\n" + Frame(pty.Screen());
-  step("\r", "Bitte Antwort eingeben:");
-  step("Haus\r\r", "Teilweise Falsch!!");
-  step(" ", "Noch einmal versuchen (J/N)?");
-  step("J", "Bitte Antwort eingeben:");
-  step("\rHeim\r", "Lernvorgang - Kurzergebnis:");
-  pty.Send(" ");
-  ASSERT_TRUE(pty.WaitForText("<3> Lernstand l"));
-  pty.Send("000");
-  ASSERT_TRUE(pty.WaitForText("(J/N)")) << pty.Screen().Text();
-  pty.Send("N");
-  EXPECT_EQ(pty.WaitExit(), 0);
+  PtyScreen pty = Start(lesson, {}, FramesProgram());
+  ExpectFramesOfBefore(FramesOfRun(pty, "1",
+                                   {{"\r", "Bitte Antwort eingeben:"},
+                                    {"Haus\r\r", "Teilweise Falsch!!"},
+                                    {" ", "Noch einmal versuchen (J/N)?"},
+                                    {"J", "Bitte Antwort eingeben:"},
+                                    {"\rHeim\r", "Lernvorgang - Kurzergebnis:"}}),
+                       "learning_frames.txt");
+}
 
-  if (record != nullptr) {
-    std::ofstream(record) << frames;
-    GTEST_SKIP() << "frames recorded to " << record;
-  }
-  EXPECT_EQ(frames, testing_support::ReadFile(VT_TEST_SOURCE_DIR "/fixtures/learning_frames.txt"));
+// A typed answer with a letter that differs: no marks on the "Falsch!!"
+// screen nor on the solution, no "[+]" line, and "+" after the solution is
+// just the key that goes on, so the short result counts the question wrong.
+TEST_F(LearningE2E, WrongTypedAnswerWithEveryOptionOffShowsTheFramesOfBefore) {
+  PtyScreen pty = Start(Lesson({VocEntry{3, 3, "window\\Fenster"}}), {}, FramesProgram());
+  ExpectFramesOfBefore(FramesOfRun(pty, "2",
+                                   {{"3\r", "Bitte Antwort eingeben:"},
+                                    {"windaw\r", "Falsch!! Bitte Taste drücken!"},
+                                    {" ", "Noch einmal versuchen (J/N)?"},
+                                    {"N", "Die Richtige Lösung war:"},
+                                    {"+", "Lernvorgang - Kurzergebnis:"}}),
+                       "learning_frames_wrong_typed.txt");
 }
 
 }  // namespace
