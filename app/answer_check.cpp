@@ -58,8 +58,7 @@ struct Nearest {
 // Among the slots no line has claimed (all slots when every one is claimed),
 // the form fewest edits away from the line; forms shorter than minLength are
 // not looked at. Ties go to the lower slot and form.
-Nearest NearestFree(const std::string& line, const std::array<bool, kMaxSolutions + 1>& used,
-                    int minLength) {
+Nearest NearestFree(const std::string& line, const std::array<bool, kMaxSolutions + 1>& used, int minLength) {
   const AnswerCheckState& s = gAnswerCheck;
   const bool allUsed = std::all_of(used.begin() + 1, used.begin() + 1 + s.SolutionCount,
                                    [](bool u) { return u; });
@@ -231,8 +230,8 @@ Judging CheckAnswers(int direction, AnswerLines& answers) {
       ++right;
       continue;
     }
-    judging.lines[i] =
-        Marked(LineVerdict::kWrong, NearestFree(judged[i], used, 0), judged[i], answers.Line[i]);
+    judging.lines[i] = Marked(LineVerdict::kWrong, NearestFree(judged[i], used, 0), judged[i],
+                              answers.Line[i]);
     answers.Line[i] = std::string(kAnswerWidth, ' ');
   }
 

@@ -70,8 +70,8 @@ struct LineJudgement {
 };
 
 struct Judging {
-  int result = 0;  // 1 right, -1 partly wrong, 0 wrong
-  bool typo = false;  // a line counted as right only as a typo
+  int result = 0;                                      // 1 right, -1 partly wrong, 0 wrong
+  bool typo = false;                                   // a line counted as right only as a typo
   std::array<LineJudgement, kMaxSolutions + 1> lines;  // lines 1..Count
 };
 

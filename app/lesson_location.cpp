@@ -57,7 +57,8 @@ LessonLocation LocationOfFile(std::string_view fileName) {
   const std::string folder(fileName.substr(0, fileName.size() - file.size()));
   where.folder = platform::AbsoluteFolder(platform::DiskName(folder.empty() ? "." : folder));
   where.baseName = BaseFileName(file);
-  where.extension = dot == std::string_view::npos ? std::string(kLessonExtension) : std::string(file.substr(dot + 1));
+  where.extension = dot == std::string_view::npos ? std::string(kLessonExtension)
+                                                  : std::string(file.substr(dot + 1));
   return where;
 }
 
@@ -81,7 +82,8 @@ void ForgetLessonFile() { Noted().reset(); }
 
 bool LessonFileChangedSince(std::string_view fileName) {
   const std::optional<NotedFile>& noted = Noted();
-  if (!noted || noted->folder != platform::AbsoluteFolder(".") || noted->diskPath != platform::DiskPath(fileName))
+  if (!noted || noted->folder != platform::AbsoluteFolder(".") ||
+      noted->diskPath != platform::DiskPath(fileName))
     return false;
   return platform::StampOf(fileName) != noted->stamp;
 }

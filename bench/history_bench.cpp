@@ -80,7 +80,8 @@ void BM_SaveWholeHistory(benchmark::State& state) {
     state.PauseTiming();
     history::LessonHistory copy = lesson.history;
     state.ResumeTiming();
-    if (!history::SaveHistory(name, copy, lesson.saved, false).written) state.SkipWithError("history not written");
+    if (!history::SaveHistory(name, copy, lesson.saved, false).written)
+      state.SkipWithError("history not written");
   }
 }
 BENCHMARK(BM_SaveWholeHistory)->Unit(benchmark::kMillisecond);
@@ -101,7 +102,8 @@ void BM_SaveSession(benchmark::State& state) {
       session.Record(e);
     }
     state.ResumeTiming();
-    if (!history::SaveHistory(name, session, lesson.saved, false).written) state.SkipWithError("history not written");
+    if (!history::SaveHistory(name, session, lesson.saved, false).written)
+      state.SkipWithError("history not written");
   }
 }
 BENCHMARK(BM_SaveSession)->Unit(benchmark::kMillisecond);
@@ -123,7 +125,8 @@ BENCHMARK(BM_LoadHistory)->Unit(benchmark::kMillisecond);
 void BM_DueCounts(benchmark::State& state) {
   const LearntLesson& lesson = Lesson();
   const history::LocalDays days = Berlin();
-  for (auto _ : state) benchmark::DoNotOptimize(history::ForecastDue(lesson.pairs, lesson.history, days, kNow));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(history::ForecastDue(lesson.pairs, lesson.history, days, kNow));
 }
 BENCHMARK(BM_DueCounts)->Unit(benchmark::kMicrosecond);
 
@@ -138,7 +141,8 @@ BENCHMARK(BM_HistoryPageFigures)->Unit(benchmark::kMicrosecond);
 void BM_BoxesOverTime(benchmark::State& state) {
   const LearntLesson& lesson = Lesson();
   const history::LocalDays days = Berlin();
-  for (auto _ : state) benchmark::DoNotOptimize(history::BoxesOverTime(lesson.pairs, lesson.history, days, kNow));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(history::BoxesOverTime(lesson.pairs, lesson.history, days, kNow));
 }
 BENCHMARK(BM_BoxesOverTime)->Unit(benchmark::kMicrosecond);
 

@@ -24,9 +24,9 @@
 #include "platform/key_decoder.h"
 #include "platform/terminal_capabilities.h"
 #include "platform/terminal_writer.h"
-#include "tests/support/temp_dir.h"
 #include "tests/platform/pty_screen.h"
 #include "tests/platform/sample_screen.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -331,10 +331,14 @@ void TrainerListPage(benchmark::State& state, LongLesson lesson) {
   state.counters["bytes_per_pair"] = static_cast<double>(pages[pages.size() / 2]) / 16.0;
 }
 
-void BM_TrainerListPageSamplePairs(benchmark::State& state) { TrainerListPage(state, LongLesson::kSamplePairs); }
+void BM_TrainerListPageSamplePairs(benchmark::State& state) {
+  TrainerListPage(state, LongLesson::kSamplePairs);
+}
 BENCHMARK(BM_TrainerListPageSamplePairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
-void BM_TrainerListPageMadeUpWords(benchmark::State& state) { TrainerListPage(state, LongLesson::kMadeUpWords); }
+void BM_TrainerListPageMadeUpWords(benchmark::State& state) {
+  TrainerListPage(state, LongLesson::kMadeUpWords);
+}
 BENCHMARK(BM_TrainerListPageMadeUpWords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

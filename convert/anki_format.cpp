@@ -22,9 +22,9 @@ constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 // The language names, in a header line Anki passes over (it reads only the
 // keys it knows).
 constexpr std::string_view kLanguagesKey = "vo2 languages:";
-constexpr std::string_view kHeaderKeys[] = {"separator:", "html:", "tags column:", "columns:", "guid column:",
-                                            "notetype column:", "deck column:", "notetype:", "deck:", "tags:",
-                                            "if matches:", kLanguagesKey};
+constexpr std::string_view kHeaderKeys[] = {
+    "separator:",   "html:",     "tags column:", "columns:", "guid column:", "notetype column:",
+    "deck column:", "notetype:", "deck:",        "tags:",    "if matches:",  kLanguagesKey};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
@@ -136,7 +136,8 @@ void TakeBoxTags(std::string_view tags, ExchangePair& pair) {
 void AppendText(const GumboNode& node, std::string& out);
 
 void AppendChildren(const GumboVector& children, std::string& out) {
-  for (unsigned i = 0; i < children.length; ++i) AppendText(*static_cast<const GumboNode*>(children.data[i]), out);
+  for (unsigned i = 0; i < children.length; ++i)
+    AppendText(*static_cast<const GumboNode*>(children.data[i]), out);
 }
 
 // The text of a node: a line break, and the start of a block that Anki's

@@ -130,7 +130,8 @@ bool WriteFile(const std::string& name, std::string_view bytes, bool force, std:
   if (outcome == platform::WriteOutcome::kFailedUnchanged) {
     err << Say(Translate("vo2: cannot write %s: %s (nothing written)\n"), {path, std::strerror(errno)});
   } else if (outcome == platform::WriteOutcome::kFailedRestored) {
-    err << Say(Translate("vo2: writing %s in place failed: %s (its old content is back)\n"), {path, std::strerror(errno)});
+    err << Say(Translate("vo2: writing %s in place failed: %s (its old content is back)\n"),
+               {path, std::strerror(errno)});
   } else if (outcome == platform::WriteOutcome::kFailedDamaged) {
     err << Say(Translate("vo2: writing %s in place failed: %s (the file is damaged)\n"),
                {path, std::strerror(errno)});
@@ -187,8 +188,8 @@ int RunExport(const ExportRequest& request, std::ostream& out, std::ostream& err
   if (!ReadLesson(request.lesson, content, err)) return kFailed;
   ExchangeLesson lesson = ToExchangeLesson(content);
   if (format == Format::kKvtml) AddPractice(ReadHistoryBeside(request.lesson, content, err), lesson);
-  const std::string text =
-      request.plain ? WritePlainTsv(lesson) : WriteExchange(format.value_or(Format::kTsv), lesson);
+  const std::string text = request.plain ? WritePlainTsv(lesson)
+                                         : WriteExchange(format.value_or(Format::kTsv), lesson);
   if (!IsStandardStream(request.output)) return WriteFile(request.output, text, request.force, err) ? kDone : kFailed;
   out << text;
   return kDone;
@@ -225,8 +226,8 @@ bool InUtf8(std::string& bytes, const ImportRequest& request, const std::string&
 
 // When the format an extension says takes no pair of the file and the one its
 // content says would, a line that says so.
-void HintOtherFormat(Format format, const std::string& bytes, const ReadOptions& options, const std::string& source,
-                     std::ostream& err) {
+void HintOtherFormat(Format format, const std::string& bytes, const ReadOptions& options,
+                     const std::string& source, std::ostream& err) {
   const Format other = FormatOfContent(bytes);
   if (other == format) return;
   const ReadResult read = ReadExchange(other, bytes, options);
@@ -323,7 +324,8 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
     err << Say(Translate("vo2: %s: warning: %s\n"), {source, s.reason});
   ListTransliterated(conversion.transliterated, source, err);
   const std::size_t pairs = conversion.content.Entries.size();
-  if (pairs == 0 && fromExtension && !read.lesson.pairs.empty()) HintOtherFormat(*format, bytes, options, source, err);
+  if (pairs == 0 && fromExtension && !read.lesson.pairs.empty())
+    HintOtherFormat(*format, bytes, options, source, err);
   if (!conversion.refusals.empty() && !request.skipBad) {
     err << Say(Translate("vo2: %d refused, nothing written (--skip-bad writes the rest)\n"),
                {conversion.refusals.size()});

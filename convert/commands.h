@@ -30,10 +30,10 @@ struct ImportRequest {
   std::string columns;               // KVTML: "ID1,ID2", the identifiers to take
   std::string separator;             // CSV: the field separator, one character or "tab"
   std::string encoding;              // the input's code set; empty: UTF-8
-  bool header = false;      // CSV, TSV: the first row names the languages
-  bool translit = false;    // characters CP437 lacks as their nearest
-  bool skipBad = false;     // write the pairs that fit, still listing the rest
-  bool allowEmpty = false;  // write a lesson of no pairs
+  bool header = false;               // CSV, TSV: the first row names the languages
+  bool translit = false;             // characters CP437 lacks as their nearest
+  bool skipBad = false;              // write the pairs that fit, still listing the rest
+  bool allowEmpty = false;           // write a lesson of no pairs
   bool force = false;
 };
 

@@ -21,11 +21,11 @@ struct Refusal {
 };
 
 struct Conversion {
-  VocabularyFileContent content;   // every pair and text that fits
+  VocabularyFileContent content;    // every pair and text that fits
   std::vector<std::size_t> source;  // per entry, the index of its pair in the exchange lesson
-  std::vector<Refusal> refusals;   // everything that does not, in file order
-  std::vector<Refusal> shortened;  // information texts cut to their field
-  std::u32string transliterated;   // the characters written as their nearest, each once
+  std::vector<Refusal> refusals;    // everything that does not, in file order
+  std::vector<Refusal> shortened;   // information texts cut to their field
+  std::u32string transliterated;    // the characters written as their nearest, each once
 };
 
 // The lesson as a vocabulary file holds it. Names, options and information the
@@ -35,7 +35,8 @@ struct Conversion {
 // that fits after the 5000th. A text of the lesson information that is too
 // long is shortened to its field and listed as such. With transliterate, a
 // character CP437 lacks is written as its nearest ones (nearest_cp437.h).
-Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& today, bool transliterate = false);
+Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& today,
+                               bool transliterate = false);
 
 // A character as the messages name it: "'’' (U+2019)", or "U+0009" alone for
 // a control character.

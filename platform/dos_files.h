@@ -1,7 +1,7 @@
 // The DOS directory services on a POSIX file system. Names inside the program
-// are CP437; names on disk are in the locale's code set (locale_names.h). DOS names are case-insensitive, so every
-// search and existence test here matches names without regard to case, and a
-// file found on disk is used by the name it really has.
+// are CP437; names on disk are in the locale's code set (locale_names.h). DOS names are case-insensitive, so
+// every search and existence test here matches names without regard to case, and a file found on disk is used
+// by the name it really has.
 #pragma once
 
 #include <cstdint>

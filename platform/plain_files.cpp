@@ -150,7 +150,8 @@ WriteOutcome WriteInPlace(const std::string& target, std::string_view bytes) {
     errno = known;
     return WriteOutcome::kFailedUnchanged;
   }
-  if (WriteFromStart(fd.get(), bytes)) return fd.Close() ? WriteOutcome::kWritten : WriteOutcome::kFailedDamaged;
+  if (WriteFromStart(fd.get(), bytes))
+    return fd.Close() ? WriteOutcome::kWritten : WriteOutcome::kFailedDamaged;
   const int err = errno;
   const bool restored = WriteFromStart(fd.get(), old);
   errno = err;
@@ -250,10 +251,11 @@ WriteOutcome ReplacePathContent(const std::string& path, std::string_view bytes)
 std::optional<FileStamp> StampOf(std::string_view name) {
   struct stat st {};
   if (::stat(DiskPath(name).c_str(), &st) != 0) return std::nullopt;
-  return FileStamp{.device = static_cast<std::int64_t>(st.st_dev),
-                   .inode = static_cast<std::int64_t>(st.st_ino),
-                   .modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                   .size = static_cast<std::int64_t>(st.st_size)};
+  return FileStamp{
+      .device = static_cast<std::int64_t>(st.st_dev),
+      .inode = static_cast<std::int64_t>(st.st_ino),
+      .modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+      .size = static_cast<std::int64_t>(st.st_size)};
 }
 
 bool WriteNewPrivateFile(const std::string& path, std::string_view bytes) {
@@ -314,7 +316,8 @@ std::vector<std::string> OwnFilesIn(const std::string& dir, std::string_view pre
   if (d == nullptr) return found;
   while (dirent* e = ::readdir(d)) {
     const std::string_view name = e->d_name;
-    if (!name.starts_with(prefix) || !name.ends_with(suffix) || name.size() < prefix.size() + suffix.size()) continue;
+    if (!name.starts_with(prefix) || !name.ends_with(suffix) || name.size() < prefix.size() + suffix.size())
+      continue;
     const std::string path = dir + "/" + e->d_name;
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;

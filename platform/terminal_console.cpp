@@ -89,7 +89,8 @@ TerminalConsole::TerminalConsole(PresentTimer::Now presentClock)
   caps_ = ReadTerminalCapabilities(outFd_);
   if (!caps_.cursorAddress) {
     if (ownFd_) ::close(ttyFd_);
-    throw std::runtime_error("TERM=" + ShownTerm() + ": " + Translate("this terminal cannot move the cursor"));
+    throw std::runtime_error("TERM=" + ShownTerm() + ": " +
+                             Translate("this terminal cannot move the cursor"));
   }
   caps_.frame.newlineReturns = (found.c_oflag & OPOST) && (found.c_oflag & ONLCR);
   monochrome_ = caps_.colors < 8 || IsSet("NO_COLOR");

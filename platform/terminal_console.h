@@ -19,8 +19,8 @@
 #include "platform/console.h"
 #include "platform/key_decoder.h"
 #include "platform/present_timer.h"
-#include "platform/terminal_charset.h"
 #include "platform/terminal_capabilities.h"
+#include "platform/terminal_charset.h"
 #include "platform/terminal_writer.h"
 
 namespace platform {

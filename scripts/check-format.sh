@@ -5,9 +5,10 @@
 #
 #   scripts/check-format.sh [BASE]     BASE: a commit (default: that point)
 #
-# A checkout of main itself, or one without main (a shallow clone), has no
-# change to compare: it passes and says so. Fails with the diff that would
-# mend the lines otherwise.
+# On main itself (as CI sees a submission) the change is what was committed in
+# the last four hours, the length of a working session. A checkout with nothing
+# to compare (a shallow clone) passes and says so. Fails with the diff that
+# would mend the lines otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +20,9 @@ if [ -z "$base" ]; then
       break
     fi
   done
+fi
+if [ -n "$base" ] && [ "$base" = "$(git rev-parse HEAD)" ]; then
+  base=$(git rev-list -1 --before='4 hours ago' HEAD 2>/dev/null || true)
 fi
 if [ -z "$base" ] || { [ "$base" = "$(git rev-parse HEAD)" ] && git diff --quiet HEAD; }; then
   echo "check-format: no change against main to check"

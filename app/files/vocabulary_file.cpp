@@ -114,23 +114,18 @@ bool EnoughSpaceFor(std::int64_t count) {
 std::string ReasonText(int error) {
   switch (error) {
     case ENOSPC:
-    case EDQUOT:
-      return "Der Datenträger ist voll.\\"_cp;
-    case EFBIG:
-      return "Die Datei wäre größer, als\\die Dateigrößen-Grenze\\(ulimit -f) erlaubt.\\"_cp;
+    case EDQUOT: return "Der Datenträger ist voll.\\"_cp;
+    case EFBIG: return "Die Datei wäre größer, als\\die Dateigrößen-Grenze\\(ulimit -f) erlaubt.\\"_cp;
     case EACCES:
-    case EPERM:
-      return "Keine Schreibberechtigung.\\"_cp;
-    case EROFS:
-      return "Der Datenträger ist schreib-\\geschützt.\\"_cp;
-    case ENOENT:
-      return "Der Ordner existiert nicht.\\"_cp;
-    default:
-      return platform::LocaleWord(std::strerror(error)) + "\\";
+    case EPERM: return "Keine Schreibberechtigung.\\"_cp;
+    case EROFS: return "Der Datenträger ist schreib-\\geschützt.\\"_cp;
+    case ENOENT: return "Der Ordner existiert nicht.\\"_cp;
+    default: return platform::LocaleWord(std::strerror(error)) + "\\";
   }
 }
 
-std::string WriteFailureText(const std::string& name, bool replacing, platform::WriteOutcome outcome, int error) {
+std::string WriteFailureText(const std::string& name, bool replacing, platform::WriteOutcome outcome,
+                             int error) {
   const std::string head = "Vokabeldatei speichern:\\Die Datei " + name + "\\";
   const std::string reason = ReasonText(error);
   switch (outcome) {
@@ -141,8 +136,9 @@ std::string WriteFailureText(const std::string& name, bool replacing, platform::
                         : "wurde fehlerhaft gespeichert.\\Gespeicherte Daten vermutlich\\unbrauchbar!\\"_cp) +
              reason;
     case platform::WriteOutcome::kFailedRestored:
-      return head + "wurde nicht überschrieben.\\Beim Schreiben ist ein\\Fehler aufgetreten, der alte\\"
-                    "Inhalt wurde zurück-\\geschrieben.\\"_cp +
+      return head +
+             "wurde nicht überschrieben.\\Beim Schreiben ist ein\\Fehler aufgetreten, der alte\\"
+             "Inhalt wurde zurück-\\geschrieben.\\"_cp +
              reason;
     default:  // nothing was changed: any old file is as it was
       return head +
@@ -229,7 +225,8 @@ void SaveVocabularyFile(std::int16_t& status) {
     // Someone else (another trainer, an editor) wrote it after it was loaded
     // or saved here: replacing it would lose that work without a word.
     if (LessonFileChangedSince(name)) {
-      ShowMessage("Vokabeldatei speichern:\\Die Datei wurde inzwischen verändert.\\Trotzdem überschreiben (J/N)?\\"_cp);
+      ShowMessage(
+          "Vokabeldatei speichern:\\Die Datei wurde inzwischen verändert.\\Trotzdem überschreiben (J/N)?\\"_cp);
       if (ChoiceKey("nNjJ") < 3) return;
     }
   }

@@ -28,7 +28,7 @@ void ReadVocabularyFile(std::string_view fileName, std::int16_t& status);
 // The dialog "Vokabeldatei speichern:": asks for the name (the lesson's name to
 // begin with), checks it, asks before replacing a file (twice when someone
 // else changed the lesson's file since it was loaded or saved here), checks
-// the free space, writes and marks the lesson as saved; a failure says why. status 0 when written, -1 when refused
-// or failed; cancelling (ESC in the name field, or not replacing a file) leaves
-// status as the caller gave it.
+// the free space, writes and marks the lesson as saved; a failure says why. status 0 when written, -1 when
+// refused or failed; cancelling (ESC in the name field, or not replacing a file) leaves status as the caller
+// gave it.
 void SaveVocabularyFile(std::int16_t& status);

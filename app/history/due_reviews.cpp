@@ -64,8 +64,10 @@ DueForecast ForecastDue(const std::vector<PairState>& pairs, const LessonHistory
     int waiting = 0;
     for (const PairState& p : pairs) {
       const int day = calendar.DueDay(p, direction);
-      if (day < 0) ++waiting;
-      else if (day < kForecastDays) ++perDay[day];
+      if (day < 0)
+        ++waiting;
+      else if (day < kForecastDays)
+        ++perDay[day];
     }
     const int perDayLimit = std::max(0, history.settings().newPairsPerDay);
     for (int day = 0; day < kForecastDays && waiting > 0; ++day) {

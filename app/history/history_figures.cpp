@@ -17,14 +17,16 @@ EventIt FirstFrom(const std::vector<AnswerEvent>& events, Seconds t) {
 
 }  // namespace
 
-std::vector<DayAnswers> AnswersPerDay(const LessonHistory& history, const LocalDays& days, Day first, Day last) {
+std::vector<DayAnswers> AnswersPerDay(const LessonHistory& history, const LocalDays& days, Day first,
+                                      Day last) {
   std::vector<DayAnswers> rows;
   const auto& events = history.events();
   EventIt it = FirstFrom(events, days.StartOf(first));
   for (Day d = first; d <= last; ++d) {
     DayAnswers row{d, 0, 0};
     const Seconds end = days.StartOf(d + 1);
-    for (; it != events.end() && it->time < end; ++it) ++(CountsAsRight(it->outcome) ? row.right : row.missed);
+    for (; it != events.end() && it->time < end; ++it)
+      ++(CountsAsRight(it->outcome) ? row.right : row.missed);
     rows.push_back(row);
   }
   return rows;
@@ -46,7 +48,8 @@ int DaysInARow(const LessonHistory& history, const LocalDays& days, Seconds now)
   return run;
 }
 
-std::vector<MissedPair> MostMissed(const std::vector<PairState>& pairs, const LessonHistory& history, int count) {
+std::vector<MissedPair> MostMissed(const std::vector<PairState>& pairs, const LessonHistory& history,
+                                   int count) {
   std::vector<MissedPair> missed;
   for (int i = 0; i < static_cast<int>(pairs.size()); ++i) {
     const DirectionSummary& a = history.Summary(pairs[i].id, 1);
@@ -69,7 +72,8 @@ std::vector<BoxDay> BoxesOverTime(const std::vector<PairState>& pairs, const Les
   boxOf.reserve(pairs.size());
   for (const PairState& p : pairs) boxOf.emplace(p.id, std::array<int, 2>{0, 0});
   const auto& events = history.events();
-  EventIt it = std::find_if(events.begin(), events.end(), [&](const AnswerEvent& e) { return boxOf.count(e.pair); });
+  EventIt it = std::find_if(events.begin(), events.end(),
+                            [&](const AnswerEvent& e) { return boxOf.count(e.pair); });
   std::vector<BoxDay> rows;
   if (it == events.end()) return rows;
   BoxDay row;

@@ -20,7 +20,8 @@ struct DayAnswers {
 
 // One row per day from first to last, oldest first; deleted pairs' answers
 // count too.
-std::vector<DayAnswers> AnswersPerDay(const LessonHistory& history, const LocalDays& days, Day first, Day last);
+std::vector<DayAnswers> AnswersPerDay(const LessonHistory& history, const LocalDays& days, Day first,
+                                      Day last);
 
 // Consecutive days with at least one answer, ending today, or yesterday when
 // nothing was answered today yet (a run is not broken before the day is over).
@@ -34,7 +35,8 @@ struct MissedPair {
 
 // The pairs of the lesson missed most often (at least once), most misses
 // first, equal ones in the lesson's order; at most count.
-std::vector<MissedPair> MostMissed(const std::vector<PairState>& pairs, const LessonHistory& history, int count);
+std::vector<MissedPair> MostMissed(const std::vector<PairState>& pairs, const LessonHistory& history,
+                                   int count);
 
 struct BoxDay {
   Day day = 0;

@@ -140,7 +140,8 @@ Db OpenImage(const std::string& image, bool writable) {
     std::copy(image.begin(), image.end(), bytes);
     flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
   }
-  if (sqlite3_deserialize(raw, "main", bytes, size, size, flags) != SQLITE_OK) throw StoreError{LoadStatus::kDamaged};
+  if (sqlite3_deserialize(raw, "main", bytes, size, size, flags) != SQLITE_OK)
+    throw StoreError{LoadStatus::kDamaged};
   return db;
 }
 
@@ -189,9 +190,10 @@ LessonHistory ReadTables(sqlite3* db, std::vector<SavedPair>& pairs) {
   // A guess only: the rows are counted as they come.
   events.reserve(static_cast<std::size_t>(
       std::clamp<std::int64_t>(PragmaValue(db, "SELECT coalesce(max(rowid), 0) FROM events"), 0, 1 << 22)));
-  s = Prepare(db,
-              "SELECT time, pair_id, direction, box_before, box_after, outcome, practice, attempts, milliseconds"
-              " FROM events ORDER BY rowid");
+  s = Prepare(
+      db,
+      "SELECT time, pair_id, direction, box_before, box_after, outcome, practice, attempts, milliseconds"
+      " FROM events ORDER BY rowid");
   while (Step(s.get())) {
     sqlite3_stmt* r = s.get();
     AnswerEvent e;
@@ -270,9 +272,10 @@ void InsertEvents(sqlite3* db, const std::vector<AnswerEvent>& events) {
     int at = 1;
     for (std::size_t k = 0; k < rows; ++k, ++i) {
       const AnswerEvent& e = events[i];
-      for (std::int64_t v : {e.time, e.pair, std::int64_t{e.direction}, std::int64_t{e.boxBefore},
-                             std::int64_t{e.boxAfter}, std::int64_t{static_cast<int>(e.outcome)},
-                             std::int64_t{static_cast<int>(e.practice)}, std::int64_t{e.attempts}, e.milliseconds})
+      for (std::int64_t v :
+           {e.time, e.pair, std::int64_t{e.direction}, std::int64_t{e.boxBefore}, std::int64_t{e.boxAfter},
+            std::int64_t{static_cast<int>(e.outcome)}, std::int64_t{static_cast<int>(e.practice)},
+            std::int64_t{e.attempts}, e.milliseconds})
         BindInt(r, at++, v);
     }
     RunInsert(r);
@@ -347,8 +350,8 @@ std::string HistoryFileName(std::string_view lessonFileName) {
 }
 
 bool LoadedHistory::KeepAsideOnSave() const {
-  return status == LoadStatus::kUnreadable || status == LoadStatus::kDamaged || status == LoadStatus::kForeign ||
-         status == LoadStatus::kNewer;
+  return status == LoadStatus::kUnreadable || status == LoadStatus::kDamaged ||
+         status == LoadStatus::kForeign || status == LoadStatus::kNewer;
 }
 
 LoadedHistory LoadHistory(std::string_view fileName) {
@@ -393,13 +396,15 @@ SaveResult SaveHistory(std::string_view fileName, LessonHistory& history,
   if (keepAside && platform::NameTaken(fileName)) {
     const std::optional<std::string> old = WholeFile(fileName);
     const std::string aside = name + "~";
-    if (!old || platform::ReplacePathContent(platform::DiskPath(aside), *old) != platform::WriteOutcome::kWritten) {
+    if (!old ||
+        platform::ReplacePathContent(platform::DiskPath(aside), *old) != platform::WriteOutcome::kWritten) {
       result.message = "Der Lernverlauf "_cp + name + " konnte nicht als "_cp + aside +
                        " aufgehoben werden und wurde nicht gespeichert."_cp;
       return result;
     }
   }
-  if (platform::ReplacePathContent(platform::DiskPath(fileName), *image) != platform::WriteOutcome::kWritten) {
+  if (platform::ReplacePathContent(platform::DiskPath(fileName), *image) !=
+      platform::WriteOutcome::kWritten) {
     result.message = "Der Lernverlauf "_cp + name + " konnte nicht gespeichert werden."_cp;
     return result;
   }

@@ -73,8 +73,8 @@ std::string IsoDateTime(Seconds utc) {
 
 std::optional<Seconds> ParseIsoDateTime(std::string_view text) {
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-  if (!Digits(text, 0, 4, y) || text.size() < 10 || text[4] != '-' || !Digits(text, 5, 2, mo) || text[7] != '-' ||
-      !Digits(text, 8, 2, d) || !DaysInMonthOk(y, mo, d))
+  if (!Digits(text, 0, 4, y) || text.size() < 10 || text[4] != '-' || !Digits(text, 5, 2, mo) ||
+      text[7] != '-' || !Digits(text, 8, 2, d) || !DaysInMonthOk(y, mo, d))
     return std::nullopt;
   std::size_t at = 10;
   if (at < text.size()) {
@@ -93,7 +93,8 @@ std::optional<Seconds> ParseIsoDateTime(std::string_view text) {
     ++at;
   } else if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
     int oh = 0, om = 0;
-    if (!Digits(text, at + 1, 2, oh) || text.size() < at + 6 || text[at + 3] != ':' || !Digits(text, at + 4, 2, om))
+    if (!Digits(text, at + 1, 2, oh) || text.size() < at + 6 || text[at + 3] != ':' ||
+        !Digits(text, at + 4, 2, om))
       return std::nullopt;
     offset = (oh * 3600 + om * 60) * (text[at] == '-' ? -1 : 1);
     at += 6;

@@ -7,7 +7,8 @@ namespace history {
 LessonHistory::LessonHistory(Settings settings, std::vector<AnswerEvent> events, PairId nextId)
     : settings_(std::move(settings)), events_(std::move(events)), nextId_(std::max<PairId>(nextId, 1)) {
   auto earlier = [](const AnswerEvent& a, const AnswerEvent& b) { return a.time < b.time; };
-  if (!std::is_sorted(events_.begin(), events_.end(), earlier)) std::stable_sort(events_.begin(), events_.end(), earlier);
+  if (!std::is_sorted(events_.begin(), events_.end(), earlier))
+    std::stable_sort(events_.begin(), events_.end(), earlier);
   summaries_.reserve(events_.size() / 8 + 1);
   for (const AnswerEvent& e : events_) {
     Count(e);

@@ -18,7 +18,7 @@
 
 namespace history {
 
-using PairId = std::int64_t;  // 0: no id yet
+using PairId = std::int64_t;   // 0: no id yet
 using Seconds = std::int64_t;  // UTC seconds since 1970-01-01
 
 // Stored in the file as these numbers; new kinds get new numbers.

@@ -27,7 +27,7 @@ struct AnsweredQuestion {
   // The judgement of the last attempt: right after retries counts as right.
   Judgement outcome = Judgement::kWrong;
   AnswerKind kind = AnswerKind::kPlain;
-  int attempts = 0;  // the attempts judged, 1 or more
+  int attempts = 0;               // the attempts judged, 1 or more
   platform::WallTime answeredAt;  // when the last attempt was ended
   std::int64_t milliseconds = 0;  // from the question shown to the last attempt
   PracticeKind practice = PracticeKind::kTyping;

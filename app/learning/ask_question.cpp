@@ -28,9 +28,8 @@ enum class SolutionKey { kEsc, kOverrule, kOther };
 // any other.
 SolutionKey ShowSolution(const QuestionOnScreen& q) {
   DrawQuestionScreen(q, QuestionScreenMode::kSolution);
-  ShowStatus(gAnswerCheck.SolutionCount == q.answers.Count
-                 ? "Die Richtige Lösung war:                "_cp
-                 : "Folgende Lösungen waren richtig:        "_cp);
+  ShowStatus(gAnswerCheck.SolutionCount == q.answers.Count ? "Die Richtige Lösung war:                "_cp
+                                                           : "Folgende Lösungen waren richtig:        "_cp);
   if (q.showDifferences) WriteAt(kHintRow, kStatusColumn, "[+] Ich hatte recht");
   DrawSolutions(q);
   const std::string k = ReadKey();
@@ -59,8 +58,7 @@ QuestionOnScreen PrepareQuestion(Question question) {
   const int asked = AskedLanguage(Number(question.direction));
   q.showDifferences = gLesson.extras.showDifferences[asked - 1];
   std::string meaning1, meaning2;
-  SplitMeanings(gLesson.VocTable[static_cast<std::size_t>(question.entry)].Meanings, meaning1,
-                meaning2);
+  SplitMeanings(gLesson.VocTable[static_cast<std::size_t>(question.entry)].Meanings, meaning1, meaning2);
   const bool first = question.direction == Direction::kFirst;
   q.shownMeaning = first ? meaning1 : meaning2;
   q.askedMeaning = first ? meaning2 : meaning1;
@@ -143,7 +141,6 @@ AskResult AskQuestion(Question question) {
     if (choice == -1) return EndQuestion(result, true);
     DrawQuestionScreen(q, QuestionScreenMode::kRetry);
     SetColor(kQuestionTextColor);
-    for (int i = 1; i <= q.answers.Count; ++i)
-      WriteAt(kAnswerRow + i, kAnswerColumn + 1, q.answers.Line[i]);
+    for (int i = 1; i <= q.answers.Count; ++i) WriteAt(kAnswerRow + i, kAnswerColumn + 1, q.answers.Line[i]);
   }
 }

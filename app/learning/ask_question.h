@@ -11,7 +11,7 @@
 
 // How a question ended.
 struct AskResult {
-  bool cancelled = false;  // ESC: the question counts for nothing
+  bool cancelled = false;                   // ESC: the question counts for nothing
   Judgement judgement = Judgement::kWrong;  // of the last attempt
   AnswerKind kind = AnswerKind::kPlain;     // how a right judgement came about
   int attempts = 0;                         // attempts judged

@@ -58,9 +58,9 @@ AskResult AskChoice(Question question) {
   AskResult result;
   result.shownAt = console.Now();
 
-  ShowStatus(PadRight("Bitte Antwort wählen (1-"_cp +
-                          IntToText(static_cast<std::int16_t>(answers.size())) + "):",
-                      kStatusWidth));
+  ShowStatus(
+      PadRight("Bitte Antwort wählen (1-"_cp + IntToText(static_cast<std::int16_t>(answers.size())) + "):",
+               kStatusWidth));
   const int choice = ChoiceKey(std::string("1234").substr(0, answers.size()));
   result.lastAnswerAt = console.Now();
   if (choice == -1) return EndQuestion(result, true);
@@ -76,8 +76,8 @@ AskResult AskChoice(Question question) {
   std::array<bool, kAnswerWidth> whole{};
   whole.fill(true);
   DrawDifferences(rightRow, kAnswerColumn + 3, answers[static_cast<std::size_t>(rightAt)], whole);
-  ShowStatus(PadRight("Falsch!! Richtig ist " + IntToText(static_cast<std::int16_t>(rightAt + 1)) +
-                          ". Taste drücken!"_cp,
-                      kStatusWidth));
+  ShowStatus(PadRight(
+      "Falsch!! Richtig ist " + IntToText(static_cast<std::int16_t>(rightAt + 1)) + ". Taste drücken!"_cp,
+      kStatusWidth));
   return EndQuestion(result, WaitKeyEsc());
 }

@@ -12,6 +12,5 @@ constexpr int Number(Direction d) { return static_cast<int>(d); }
 enum class AskedDirections { kFirst, kSecond, kBoth };
 
 constexpr bool Asks(AskedDirections asked, Direction d) {
-  return asked == AskedDirections::kBoth ||
-         (asked == AskedDirections::kFirst) == (d == Direction::kFirst);
+  return asked == AskedDirections::kBoth || (asked == AskedDirections::kFirst) == (d == Direction::kFirst);
 }

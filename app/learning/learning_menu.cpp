@@ -69,7 +69,8 @@ void ShowDirectionMenu(PracticeKind practice) {
 
 void LearningMenu() {
   SeedLearningRandom(platform::Current().TimeOfDaySeed());
-  if (const std::optional<RunChoice> choice = ChooseRun()) LearnVocabulary(choice->directions, choice->practice);
+  if (const std::optional<RunChoice> choice = ChooseRun())
+    LearnVocabulary(choice->directions, choice->practice);
 }
 
 std::optional<RunChoice> ChooseRun() {
@@ -81,9 +82,12 @@ std::optional<RunChoice> ChooseRun() {
       case 1: return RunChoice{AskedDirections::kFirst, practice};
       case 2: return RunChoice{AskedDirections::kSecond, practice};
       case 3: return RunChoice{AskedDirections::kBoth, practice};
-      case 5: case 6: practice = PracticeKind::kTyping; break;
-      case 7: case 8: practice = PracticeKind::kFlashcard; break;
-      case 9: case 10: practice = PracticeKind::kChoice; break;
+      case 5:
+      case 6: practice = PracticeKind::kTyping; break;
+      case 7:
+      case 8: practice = PracticeKind::kFlashcard; break;
+      case 9:
+      case 10: practice = PracticeKind::kChoice; break;
       default: return std::nullopt;
     }
   }

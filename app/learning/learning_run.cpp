@@ -99,8 +99,7 @@ void LearningRun::Book(Question question, const AskResult& result) {
   answer.entry = question.entry;
   answer.direction = question.direction;
   answer.boxBefore = box;
-  box = BoxAfterAnswer(box, result.judgement,
-                       gLesson.FullyBack[ShownLanguage(Number(question.direction))]);
+  box = BoxAfterAnswer(box, result.judgement, gLesson.FullyBack[ShownLanguage(Number(question.direction))]);
   answer.boxAfter = box;
   if (result.judgement == Judgement::kRight)
     ++counts_.right;
@@ -117,8 +116,7 @@ void LearningRun::Book(Question question, const AskResult& result) {
 }
 
 void ShowShortResult(const RunCounts& counts) {
-  ShowMessageAndWait("Lernvorgang - Kurzergebnis:\\von " + IntToText(counts.asked) +
-                     " gestellten Fragen\\" + "wurden " + IntToText(counts.right) + " richtig\\" +
-                     "und " + IntToText(counts.wrong) + " falsch beantwortet.\\" +
-                     "Bitte Taste drücken.\\"_cp);
+  ShowMessageAndWait("Lernvorgang - Kurzergebnis:\\von " + IntToText(counts.asked) + " gestellten Fragen\\" +
+                     "wurden " + IntToText(counts.right) + " richtig\\" + "und " + IntToText(counts.wrong) +
+                     " falsch beantwortet.\\" + "Bitte Taste drücken.\\"_cp);
 }

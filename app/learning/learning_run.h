@@ -53,8 +53,7 @@ class LearningRun {
 };
 
 // One complete run in the given directions and way of practice.
-inline void LearnVocabulary(AskedDirections directions,
-                            PracticeKind practice = PracticeKind::kTyping) {
+inline void LearnVocabulary(AskedDirections directions, PracticeKind practice = PracticeKind::kTyping) {
   LearningRun(directions, practice).Run();
 }
 

@@ -45,8 +45,8 @@ void ShowLearningStatus() {
   TitleScreen(kTitleColor, kPageColor, "Vokabeltrainer 2.20 se Lernstand:");
   ConsoleWriteLn();
   SetColor(kHeadColor);
-  ConsoleWriteLn(LineWithName("DATEI: ", gLesson.LessonName, "       VOKABELN: " + RightAligned(gLesson.VocCount, 4),
-                              platform::kColumns));
+  ConsoleWriteLn(LineWithName("DATEI: ", gLesson.LessonName,
+                              "       VOKABELN: " + RightAligned(gLesson.VocCount, 4), platform::kColumns));
   ConsoleWriteLn();
   SetColor(kTextColor);
   ConsoleWriteLn("Lernstand       " + gLesson.LanguageName2 + "  " + gLesson.LanguageName1);

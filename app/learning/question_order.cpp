@@ -17,10 +17,8 @@ int DrawListPosition(int remaining) { return std::uniform_int_distribution<int>(
 const std::mt19937& LearningRandom() { return gRandom; }
 
 QuestionOrder::QuestionOrder(QuestionListBlock& lists, AskedDirections asked)
-    : first_{lists.Count1, lists.List1,
-             Asks(asked, Direction::kFirst) ? lists.Count1 : std::int16_t{0}},
-      second_{lists.Count2, lists.List2,
-              Asks(asked, Direction::kSecond) ? lists.Count2 : std::int16_t{0}} {}
+    : first_{lists.Count1, lists.List1, Asks(asked, Direction::kFirst) ? lists.Count1 : std::int16_t{0}},
+      second_{lists.Count2, lists.List2, Asks(asked, Direction::kSecond) ? lists.Count2 : std::int16_t{0}} {}
 
 QuestionOrder QuestionOrder::Over(QuestionListBlock& lists, const std::vector<Question>& questions,
                                   AskedDirections asked) {

@@ -40,8 +40,7 @@ void ShowStatus(const std::string& text) {
   WriteAt(kStatusRow, kStatusColumn, text);
 }
 
-void DrawDifferences(int row, int col, const std::string& text,
-                     const std::array<bool, kAnswerWidth>& marks) {
+void DrawDifferences(int row, int col, const std::string& text, const std::array<bool, kAnswerWidth>& marks) {
   SetColor(kDifferenceColor);
   for (std::size_t p = 0; p < marks.size() && p < text.size(); ++p)
     if (marks[p]) WriteAt(row, col + static_cast<int>(p), text.substr(p, 1));
@@ -64,8 +63,8 @@ void DrawSolutions(const QuestionOnScreen& q) {
 void DrawAnswerFields(int count, const std::array<std::string, kMaxSolutions + 1>& lines) {
   SetColor(kQuestionTextColor);
   for (int i = 1; i <= kMaxSolutions; ++i) {
-    const std::string field =
-        i <= count ? ">" + PadRight(lines[i], kAnswerWidth) + "<" : Spaces(kAnswerWidth + 2);
+    const std::string field = i <= count ? ">" + PadRight(lines[i], kAnswerWidth) + "<"
+                                         : Spaces(kAnswerWidth + 2);
     WriteAt(kAnswerRow + i, kAnswerColumn, field);
   }
 }

@@ -54,8 +54,7 @@ void ShowStatus(const std::string& text);
 
 // Writes the characters of text whose marks are set, from column col on, in
 // the difference colour.
-void DrawDifferences(int row, int col, const std::string& text,
-                     const std::array<bool, kAnswerWidth>& marks);
+void DrawDifferences(int row, int col, const std::string& text, const std::array<bool, kAnswerWidth>& marks);
 
 // The alternatives of the asked meaning in the answer rows; with
 // showDifferences, where a wrong line differs from its nearest alternative

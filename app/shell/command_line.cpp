@@ -64,7 +64,8 @@ std::string TrainerUsage() {
 std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& lesson) {
   if (!line.unknownOptions.empty()) {
     const std::string word = platform::DiskName(line.unknownOptions.front());
-    std::fprintf(stderr, platform::LocaleText(platform::Translate("vokabeltrainer: unknown option %s\n\n")).c_str(),
+    std::fprintf(stderr,
+                 platform::LocaleText(platform::Translate("vokabeltrainer: unknown option %s\n\n")).c_str(),
                  word.c_str());
     std::fputs(platform::LocaleText(TrainerUsage()).c_str(), stderr);
     return kWrongWords;
@@ -74,16 +75,18 @@ std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& l
     return 0;
   }
   if (line.lessons.size() > 1) {
-    std::fputs(platform::LocaleText(platform::Translate("vokabeltrainer: only one lesson can be loaded.\n")).c_str(),
-               stderr);
+    std::fputs(
+        platform::LocaleText(platform::Translate("vokabeltrainer: only one lesson can be loaded.\n")).c_str(),
+        stderr);
     return kLessonMissing;
   }
   if (line.lessons.empty()) return std::nullopt;
   const std::string path = platform::DiskPath(line.lessons.front());
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    std::fprintf(stderr, platform::LocaleText(platform::Translate("vokabeltrainer: there is no lesson %s.\n")).c_str(),
-                 path.c_str());
+    std::fprintf(
+        stderr, platform::LocaleText(platform::Translate("vokabeltrainer: there is no lesson %s.\n")).c_str(),
+        path.c_str());
     return kLessonMissing;
   }
   // A lesson in another folder: the trainer works there, as if started there,
@@ -102,6 +105,7 @@ std::optional<int> AnswerOwnWords(const TrainerCommandLine& line, std::string& l
       return kLessonMissing;
     }
   }
-  lesson = platform::LocaleWord(file.filename().string());  // the name it really has, as a chosen file goes by
+  lesson = platform::LocaleWord(
+      file.filename().string());  // the name it really has, as a chosen file goes by
   return std::nullopt;
 }

@@ -11,7 +11,7 @@
 struct TrainerCommandLine {
   std::vector<std::string> frameworkArgs;  // every other parameter, in order
   std::vector<std::string> lessons;        // the parameters that name a lesson
-  std::vector<std::string> unknownOptions; // "--" words that are none of ours
+  std::vector<std::string> unknownOptions;  // "--" words that are none of ours
   bool help = false;
   bool version = false;
 };

@@ -7,10 +7,10 @@
 
 #include "app/shell/command_line.h"
 #include "app/shell/program_entry.h"
-#include "platform/locale_names.h"
 #include "app/shell/rescue_copy.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/locale_names.h"
 #include "platform/terminal_charset.h"
 #include "platform/terminal_console.h"
 #include "platform/terminal_lifecycle.h"
@@ -21,11 +21,15 @@ namespace {
 // One line after the terminal is back, so that it stays readable there.
 void ReportRescue(const platform::EndSignalled& e) {
   if (!e.rescueFile.empty()) {
-    std::fprintf(stderr, "%s%s\n", platform::LocaleText(platform::Translate("vokabeltrainer: unsaved changes saved in ")).c_str(),
-                 e.rescueFile.c_str());
+    std::fprintf(
+        stderr, "%s%s\n",
+        platform::LocaleText(platform::Translate("vokabeltrainer: unsaved changes saved in ")).c_str(),
+        e.rescueFile.c_str());
   } else if (e.rescueFailed) {
-    std::fputs(platform::LocaleText(platform::Translate("vokabeltrainer: unsaved changes could not be saved\n")).c_str(),
-               stderr);
+    std::fputs(
+        platform::LocaleText(platform::Translate("vokabeltrainer: unsaved changes could not be saved\n"))
+            .c_str(),
+        stderr);
   }
 }
 
@@ -34,7 +38,8 @@ void ReportRescue(const platform::EndSignalled& e) {
 // the program ends; the start screen tells of it in a box.
 void ReportEarlierRescueCopies(const std::vector<std::string>& paths) {
   for (const std::string& path : paths)
-    std::fprintf(stderr, "%s%s\n", platform::LocaleText(platform::Translate("vokabeltrainer: a rescue copy lies in ")).c_str(),
+    std::fprintf(stderr, "%s%s\n",
+                 platform::LocaleText(platform::Translate("vokabeltrainer: a rescue copy lies in ")).c_str(),
                  path.c_str());
 }
 

@@ -67,7 +67,8 @@ RescueCopy WriteRescueCopy() {
   } else {
     const std::string bytes = EncodedLesson();
     rescue.path = WriteInStateFolder(bytes);
-    if (rescue.path.empty()) rescue.path = platform::WriteUnguessableFile(TemporaryFolder(), kTemporaryPrefix, kExtension, bytes);
+    if (rescue.path.empty())
+      rescue.path = platform::WriteUnguessableFile(TemporaryFolder(), kTemporaryPrefix, kExtension, bytes);
   }
   if (!rescue.path.empty()) {
     const std::string copy = platform::LocaleWord(rescue.path);
@@ -94,7 +95,8 @@ void TellOfRescueCopies(const std::vector<std::string>& paths) {
                                        : "Vokabeltrainer 2.20 se:\\Rettungskopien liegen in\\";
   for (std::size_t i = 0; i < paths.size() && i < kListedCopies; ++i)
     text += ShortenedPath(platform::LocaleWord(paths[i]), kPathWidth) + "\\";
-  if (paths.size() > kListedCopies) text += "und " + std::to_string(paths.size() - kListedCopies) + " weitere.\\";
+  if (paths.size() > kListedCopies)
+    text += "und " + std::to_string(paths.size() - kListedCopies) + " weitere.\\";
   ShowMessageAndWait(text + "Bitte Taste drücken.\\"_cp);
 }
 
@@ -104,7 +106,8 @@ std::string ShortenedPath(std::string_view path, std::size_t width) {
   // The first folder, which says whose it is (/home, /tmp), and as many of
   // the last names as fit: the file and the folders nearest to it.
   const std::size_t second = path.find('/', 1);
-  const std::string_view head = second == std::string_view::npos ? std::string_view() : path.substr(0, second + 1);
+  const std::string_view head = second == std::string_view::npos ? std::string_view()
+                                                                 : path.substr(0, second + 1);
   std::size_t from = path.rfind('/');
   if (from != std::string_view::npos && from >= head.size() &&
       head.size() + kCut.size() + (path.size() - from) <= width) {

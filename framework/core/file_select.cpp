@@ -164,7 +164,8 @@ void Fileselectbox(std::string_view mask, std::string& fileName, std::string_vie
   for (const platform::DirEntry& file : found) names.push_back(file.name);
   const std::vector<std::string> shown = FileSelectNames(names);
   std::vector<ListedFile> files;
-  for (std::size_t i = 0; i < found.size(); ++i) files.push_back({EntryText(found[i], shown[i]), found[i].name});
+  for (std::size_t i = 0; i < found.size(); ++i)
+    files.push_back({EntryText(found[i], shown[i]), found[i].name});
   if (files.empty()) {
     ClearScreen();
     MessageBox(0, 0, 0, std::string(title) + "\\Keine Datei gefunden!\\Bitte Taste drücken.\\"_cp);

@@ -229,7 +229,7 @@ std::string ShortenedName(std::string_view name, int width, std::size_t keepInVi
   if (width < 1) return {};
   const std::size_t size = name.size();
   if (size <= static_cast<std::size_t>(width)) return std::string(name);
-  const int room = width - 1;  // beside the "~"
+  const int room = width - 1;                   // beside the "~"
   constexpr std::size_t kLongestExtension = 5;  // the dot and four characters
   const std::size_t dot = name.find_last_of('.');
   int extension = dot == std::string_view::npos || dot == 0 || size - dot > kLongestExtension
@@ -246,7 +246,8 @@ std::string ShortenedName(std::string_view name, int width, std::size_t keepInVi
   if (keepInView < hiddenFrom || keepInView >= hiddenTo) return cut(start, hiddenTo);
   // The end reaches back to the character, with at least one of the start.
   const std::size_t tail = size - keepInView;
-  if (room >= 2 && tail <= static_cast<std::size_t>(room - 1)) return cut(room - static_cast<int>(tail), keepInView);
+  if (room >= 2 && tail <= static_cast<std::size_t>(room - 1))
+    return cut(room - static_cast<int>(tail), keepInView);
   const int free = width - 2 - extension;  // beside the two "~" and the extension
   if (free < 2) return cut(start, hiddenTo);
   const int head = free / 2;

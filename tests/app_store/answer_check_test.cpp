@@ -216,7 +216,7 @@ std::string MarksOf(const std::array<bool, kAnswerWidth>& marks) {
 TEST_P(TypoTable, JudgesTyposAndMarksDifferences) {
   const TypoCase& c = GetParam();
   gLesson.CheckCase = {false, c.checkCase, c.checkCase};
-  gLesson.extras.forgiveTypos[1] = c.forgive;  // language 2, asked in direction 1
+  gLesson.extras.forgiveTypos[1] = c.forgive;   // language 2, asked in direction 1
   gLesson.extras.forgiveTypos[0] = !c.forgive;  // the shown language's option counts for nothing
   ParseSolutions(Utf8ToCp437(c.meaning));
   AnswerLines answers;
@@ -258,19 +258,22 @@ const TypoCase kTypoCases[] = {
     {"CaseAndSlipWithCaseIsWrong", "Mädchen", true, true, {"mädchn"}, 0, "W", 1, "^", "^    ^"},
     // Forms without the bracket part count, and the marks land in the
     // alternative as written.
-    {"TypoInAFormWithoutBrackets", "(to) answer", true, true, {"answr"}, 1, "T", 1, "",
-     "         ^"},
-    {"NearestOfSeveralAlternatives", "Fenster, Scheibe", true, true, {"Scheiben"}, 1, "T", 2,
-     "       ^", ""},
-    {"WrongLineMarkedAgainstItsNearest", "Fenster, Scheibe", true, false, {"Schabe"}, 0, "W", 2,
-     "   ^", "   ^^"},
+    {"TypoInAFormWithoutBrackets", "(to) answer", true, true, {"answr"}, 1, "T", 1, "", "         ^"},
+    {"NearestOfSeveralAlternatives", "Fenster, Scheibe", true, true, {"Scheiben"}, 1, "T", 2, "       ^", ""},
+    {"WrongLineMarkedAgainstItsNearest",
+     "Fenster, Scheibe",
+     true,
+     false,
+     {"Schabe"},
+     0,
+     "W",
+     2,
+     "   ^",
+     "   ^^"},
     // An alternative given exactly is not free for a typo of another line.
-    {"ExactClaimFirst", "window, Fenster", true, true, {"windw", "window"}, -1, "WR", 2, "^^ ^^",
-     "^^ ^^^^"},
-    {"TwoLinesTwoTypos", "window, Fenster", true, true, {"Fenstr", "windoe"}, 1, "TT", 2, "",
-     "     ^"},
-    {"ExactLinesUntouched", "window, Fenster", true, true, {"window", "Fenster"}, 1, "RR", 1, "",
-     ""},
+    {"ExactClaimFirst", "window, Fenster", true, true, {"windw", "window"}, -1, "WR", 2, "^^ ^^", "^^ ^^^^"},
+    {"TwoLinesTwoTypos", "window, Fenster", true, true, {"Fenstr", "windoe"}, 1, "TT", 2, "", "     ^"},
+    {"ExactLinesUntouched", "window, Fenster", true, true, {"window", "Fenster"}, 1, "RR", 1, "", ""},
     {"EmptyMeaningHasNoNearest", "", true, true, {"abcdef"}, 0, "W", 0, "", ""},
 };
 

@@ -58,14 +58,16 @@ TEST(Kvtml, AParleyFileWithThreeLanguagesLessonsAndGrades) {
 
 TEST(Kvtml, ColumnsPickOtherIdentifiersAndTheirGrades) {
   const std::string file = Fixture("parley_lesson.kvtml");
-  const vo2::Conversion fr = Convert(vo2::ReadExchange(Format::kKvtml, file, {.columns = std::pair{"0", "2"}}));
+  const vo2::Conversion fr = Convert(
+      vo2::ReadExchange(Format::kKvtml, file, {.columns = std::pair{"0", "2"}}));
   EXPECT_EQ(fr.content.LanguageName2, platform::Utf8ToCp437("Français"));
   ExpectEntries(fr.content, {{"house", "maison", 2, 2},
                              {"ticket", "billet", 4, 2},
                              {"station", "gare", 2, 2},
                              {"luggage", "bagages", 2, 5},
                              {"train", "train", 2, 2}});
-  const vo2::Conversion de = Convert(vo2::ReadExchange(Format::kKvtml, file, {.columns = std::pair{"1", "2"}}));
+  const vo2::Conversion de = Convert(
+      vo2::ReadExchange(Format::kKvtml, file, {.columns = std::pair{"1", "2"}}));
   EXPECT_EQ(de.content.Entries[0].Box2, 5);  // Haus asked from Français: grade 7
 
   const vo2::ReadResult unknown = vo2::ReadExchange(Format::kKvtml, file, {.columns = std::pair{"0", "7"}});
@@ -106,11 +108,17 @@ TEST(Anki, HtmlFieldsLoseTheirMarkup) {
     const char* html;
     const char* text;
   } cases[] = {
-      {"a<br>b", "a b"},          {"a<BR/>b", "a b"},          {"<div>x</div>", "x"},
-      {"&lt;&amp;&gt;", "<&>"},   {"&#246;&#xDF;", "öß"},      {"&unknown; &", "&unknown; &"},
-      {"<b class=\"x\">f</b>", "f"}, {"x<broken", "x"},
+      {"a<br>b", "a b"},
+      {"a<BR/>b", "a b"},
+      {"<div>x</div>", "x"},
+      {"&lt;&amp;&gt;", "<&>"},
+      {"&#246;&#xDF;", "öß"},
+      {"&unknown; &", "&unknown; &"},
+      {"<b class=\"x\">f</b>", "f"},
+      {"x<broken", "x"},
       // Every named entity, not the basic ones alone; blocks for new lines.
-      {"caf&eacute; &ndash; &Auml;&szlig;", "café – Äß"}, {"a&nbsp;b", "a b"},
+      {"caf&eacute; &ndash; &Auml;&szlig;", "café – Äß"},
+      {"a&nbsp;b", "a b"},
       {"eins<div>zwei</div><div>drei</div>", "eins zwei drei"},
   };
   for (const Case& c : cases) EXPECT_EQ(vo2::PlainTextOfHtml(c.html), c.text) << c.html;
@@ -159,11 +167,14 @@ TEST(Csv, TheSeparatorIsTheOneThatSplitsEveryRecordAlike) {
     char separator;
   } cases[] = {
       // One record: the first record decides.
-      {"a;b\n", ';'}, {"a,b;c\n", ','}, {"\"a,b\";c\n", ';'}, {"", ','},
+      {"a;b\n", ';'},
+      {"a,b;c\n", ','},
+      {"\"a,b\";c\n", ';'},
+      {"", ','},
       // A comma inside a field of the first record, semicolons in all.
       {"to feed, to nourish;füttern\nhouse;Haus\n", ';'},
-      {"a,b;1\nc,d;2\ne,f;3\n", ','},        // both split all alike: the first record decides
-      {"a;b,c\nd;e\nf;g;3;4\n", ';'},        // the boxes are optional
+      {"a,b;1\nc,d;2\ne,f;3\n", ','},  // both split all alike: the first record decides
+      {"a;b,c\nd;e\nf;g;3;4\n", ';'},  // the boxes are optional
       {"a,b\nc,d\ne;f,g\n", ','},
       {"\"a\nb,c\";d\ne,f\n", ';'},  // neither splits every record into pairs
   };

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   }
   document.setGenerator(QStringLiteral("Parley"));
   const auto out = QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2]));
-  if (document.saveAs(out, KEduVocDocument::Kvtml, KEduVocDocument::FileIgnoreLock) != KEduVocDocument::NoError) {
+  if (document.saveAs(out, KEduVocDocument::Kvtml, KEduVocDocument::FileIgnoreLock) !=
+      KEduVocDocument::NoError) {
     std::fprintf(stderr, "kde_resave: cannot save %s\n", argv[2]);
     return 1;
   }

@@ -32,17 +32,16 @@ TEST_P(Refused, WithItsLineAndReasonAndNothingTaken) {
 INSTANTIATE_TEST_SUITE_P(
     EachRule, Refused,
     ::testing::Values(
-        RefusalCase{"abcdefghijklmnopqrstuvwxyz1234567\tHaus", "meaning 1 is too long (33 characters, at most 32)"},
+        RefusalCase{"abcdefghijklmnopqrstuvwxyz1234567\tHaus",
+                    "meaning 1 is too long (33 characters, at most 32)"},
         RefusalCase{"house\tääääääääääääääääääääääääääääääääää",
                     "meaning 2 is too long (34 characters, at most 32)"},
         RefusalCase{"Japan\t日本", "meaning 2: '日' (U+65E5) has no code page 437 form"},
         RefusalCase{"euro\t5 €", "meaning 2: '€' (U+20AC) has no code page 437 form (--translit writes EUR)"},
         RefusalCase{"beta β\tBeta", "meaning 1: 'β' (U+03B2) has no code page 437 form"},
         RefusalCase{"bell\a\tKlingel", "meaning 1: U+0007 has no code page 437 form"},
-        RefusalCase{"a\\b\tHaus", "meaning 1 holds a backslash"},
-        RefusalCase{"\tHaus", "meaning 1 is empty"},
-        RefusalCase{"house", "meaning 2 is empty"},
-        RefusalCase{"house\t   ", "meaning 2 is empty"},
+        RefusalCase{"a\\b\tHaus", "meaning 1 holds a backslash"}, RefusalCase{"\tHaus", "meaning 1 is empty"},
+        RefusalCase{"house", "meaning 2 is empty"}, RefusalCase{"house\t   ", "meaning 2 is empty"},
         RefusalCase{"house\tHaus\t6", "box 1 is \"6\", not 1 to 5"},
         RefusalCase{"house\tHaus\t2\t0", "box 2 is \"0\", not 1 to 5"},
         RefusalCase{"house\tHaus\tx\t2", "box 1 is \"x\", not 1 to 5"},
@@ -97,20 +96,24 @@ TEST(LessonRules, LanguageNamesMustFitAndInformationIsShortenedToItsField) {
   ASSERT_EQ(c.shortened.size(), 3u);
   EXPECT_EQ(c.shortened[0].reason, "author is shortened to 25 characters (it has 36)");
   EXPECT_EQ(c.content.Info.autor, platform::Utf8ToCp437("Jürgen Maximilian Müller-"));
-  EXPECT_EQ(c.shortened[1].reason, "creation date is too long (10 characters, at most 8); the lesson's is today's");
+  EXPECT_EQ(c.shortened[1].reason,
+            "creation date is too long (10 characters, at most 8); the lesson's is today's");
   EXPECT_EQ(c.content.Info.erstellt_am, "24.12.26");
   EXPECT_EQ(c.shortened[2].where, "purpose");
   EXPECT_EQ(c.content.Info.kurztext.size(), static_cast<std::size_t>(kKurztextWidth));
 }
 
 TEST(LessonRules, TranslitWritesTypographicCharactersAsTheirNearestAndListsEachOnce) {
-  const std::string tsv = "#author:O’Brien – „Reise“\nit’s\tes ist…\ndon’t\tnicht — nie\nX\u2603\tSchneemann\n";
+  const std::string tsv =
+      "#author:O’Brien – „Reise“\nit’s\tes ist…\ndon’t\tnicht — nie\nX\u2603\tSchneemann\n";
   const vo2::Conversion off = Import(tsv);
   ASSERT_EQ(off.refusals.size(), 4u);
   EXPECT_EQ(off.refusals[0].reason, "author: '’' (U+2019) has no code page 437 form (--translit writes ')");
-  EXPECT_EQ(off.refusals[2].reason, "meaning 1: '’' (U+2019) has no code page 437 form (--translit writes '); "
-                                    "meaning 2: '—' (U+2014) has no code page 437 form (--translit writes -)");
-  EXPECT_EQ(off.refusals[3].reason, "meaning 1: '☃' (U+2603) has no code page 437 form");  // no nearest: no hint
+  EXPECT_EQ(off.refusals[2].reason,
+            "meaning 1: '’' (U+2019) has no code page 437 form (--translit writes '); "
+            "meaning 2: '—' (U+2014) has no code page 437 form (--translit writes -)");
+  EXPECT_EQ(off.refusals[3].reason,
+            "meaning 1: '☃' (U+2603) has no code page 437 form");  // no nearest: no hint
 
   const vo2::ReadResult read = vo2::ReadTsv(tsv);
   const vo2::Conversion on = vo2::ToVocabularyContent(read.lesson, "24.12.26", true);

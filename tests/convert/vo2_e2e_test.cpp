@@ -137,8 +137,9 @@ TEST_F(Vo2Program, StandardInputAndOutputAreChecked) {
   EXPECT_NE(r.out.find("VOKABELN:    2\n"), std::string::npos) << r.out;
 
   // Each command's output to a full disk, the help page too.
-  for (const char* words : {"info L.VO2 >/dev/full", "export L.VO2 >/dev/full", "export L.VO2 --plain >/dev/full",
-                            "import w.tsv -o M.VO2 >/dev/full", "--help >/dev/full"}) {
+  for (const char* words :
+       {"info L.VO2 >/dev/full", "export L.VO2 >/dev/full", "export L.VO2 --plain >/dev/full",
+        "import w.tsv -o M.VO2 >/dev/full", "--help >/dev/full"}) {
     r = Vo2(words);
     EXPECT_EQ(r.status, 2) << words;
     EXPECT_EQ(r.err, "vo2: cannot write the standard output\n") << words;
@@ -152,7 +153,8 @@ TEST_F(Vo2Program, AnInputOverEightMebibytesIsRefusedBeforeItIsReadWhole) {
     const char* err;
   } cases[] = {
       {"import /dev/zero -o Z.VO2", "vo2: /dev/zero is longer than 8 MiB, more than any lesson needs\n"},
-      {"import - -o Z.VO2 </dev/zero", "vo2: the standard input is longer than 8 MiB, more than any lesson needs\n"},
+      {"import - -o Z.VO2 </dev/zero",
+       "vo2: the standard input is longer than 8 MiB, more than any lesson needs\n"},
       {"import big.tsv -o Z.VO2", "vo2: big.tsv is longer than 8 MiB, more than any lesson needs\n"},
       {"info /dev/zero", "vo2: /dev/zero is longer than 8 MiB, more than any lesson needs\n"},
   };
@@ -171,7 +173,8 @@ TEST_F(Vo2Program, ALessonOfNoPairsIsWrittenOnlyWithAllowEmpty) {
   WriteFile("bad.tsv", "a\\b\tc\n");
   Outcome r = Vo2("import empty.tsv -o L.VO2 --force");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "vo2: empty.tsv: no pair to write, nothing written (--allow-empty writes an empty lesson)\n");
+  EXPECT_EQ(r.err,
+            "vo2: empty.tsv: no pair to write, nothing written (--allow-empty writes an empty lesson)\n");
   r = Vo2("import bad.tsv -o L.VO2 --force --skip-bad");  // nothing left of it
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(ReadFile("L.VO2"), lesson);

@@ -95,14 +95,16 @@ TEST_F(ForeignFiles, AnAnkiExportLeavesTheFieldsToTheirPositions) {
   EXPECT_EQ(anki.find("#columns:"), std::string::npos) << anki;  // Anki would map the fields by these names
   EXPECT_NE(anki.find("\nhouse\tHaus\tbox1::3 box2::4\n"), std::string::npos) << anki;
   ASSERT_EQ(Vo2("import a.txt -o BACK.VO2").status, 0);
-  EXPECT_EQ(ReadFile("BACK.VO2"), ReadFile("L.VO2"));  // the language names come back from where Anki ignores them
+  EXPECT_EQ(ReadFile("BACK.VO2"),
+            ReadFile("L.VO2"));  // the language names come back from where Anki ignores them
 }
 
 TEST_F(ForeignFiles, SpreadsheetCsvSeparatorAndHeaderRow) {
   const std::string semicolons = Fixture("semicolon_comma.csv");
   Outcome r = Vo2("import " + semicolons + " -o S.VO2");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(PairsOf("S.VO2"), "to feed, to nourish\tfüttern\t2\t2\nhouse\tHaus\t2\t2\nstreet\tStraße\t2\t2\n");
+  EXPECT_EQ(PairsOf("S.VO2"),
+            "to feed, to nourish\tfüttern\t2\t2\nhouse\tHaus\t2\t2\nstreet\tStraße\t2\t2\n");
   r = Vo2("import " + semicolons + " -o C.VO2 --separator ,");  // as told: the other rows have one field
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("line 2: meaning 2 is empty"), std::string::npos) << r.err;
@@ -120,11 +122,13 @@ TEST_F(ForeignFiles, ExcelCsvInWindows1252WithTypographicQuotes) {
   const std::string excel = Fixture("excel_windows1252.csv");
   Outcome r = Vo2("import " + excel + " -o E.VO2");
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "vo2: " + excel +
-                       ":2:10: not UTF-8 text; it looks like WINDOWS-1252 (--encoding WINDOWS-1252 reads it)\n");
+  EXPECT_EQ(r.err,
+            "vo2: " + excel +
+                ":2:10: not UTF-8 text; it looks like WINDOWS-1252 (--encoding WINDOWS-1252 reads it)\n");
   r = Vo2("import " + excel + " -o E.VO2 --encoding WINDOWS-1252 --header --translit");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "vo2: " + excel + ": '„' (U+201E) written as \"\nvo2: " + excel + ": '“' (U+201C) written as \"\n");
+  EXPECT_EQ(r.err, "vo2: " + excel + ": '„' (U+201E) written as \"\nvo2: " + excel +
+                       ": '“' (U+201C) written as \"\n");
   EXPECT_EQ(PairsOf("E.VO2"), "kitchen\tKüche\t2\t2\nstreet\tStraße\t2\t2\nquotes\t\"Zitat\"\t2\t2\n");
   r = Vo2("import " + excel + " -o E2.VO2 --encoding NO-SUCH-SET");
   EXPECT_EQ(r.status, 2);
@@ -141,9 +145,10 @@ TEST_F(ForeignFiles, TypographicCharactersAreRefusedWithAHintOrTransliterated) {
   r = Vo2("import " + file + " -o T.VO2 --translit");
   EXPECT_EQ(r.status, 0) << r.err;
   // Each kind once, in the order met.
-  EXPECT_EQ(r.err, "vo2: " + file + ": '’' (U+2019) written as '\nvo2: " + file + ": '…' (U+2026) written as ...\n" +
-                       "vo2: " + file + ": '„' (U+201E) written as \"\nvo2: " + file +
-                       ": '“' (U+201C) written as \"\n" + "vo2: " + file + ": '–' (U+2013) written as -\n");
+  EXPECT_EQ(r.err, "vo2: " + file + ": '’' (U+2019) written as '\nvo2: " + file +
+                       ": '…' (U+2026) written as ...\n" + "vo2: " + file +
+                       ": '„' (U+201E) written as \"\nvo2: " + file + ": '“' (U+201C) written as \"\n" +
+                       "vo2: " + file + ": '–' (U+2013) written as -\n");
   EXPECT_EQ(PairsOf("T.VO2"), "it's\tes ist...\t2\t2\n\"quote\"\tZitat - Wort\t2\t2\nhouse\tHaus\t2\t2\n");
 }
 
@@ -151,7 +156,8 @@ TEST_F(ForeignFiles, ATsvNamedCsvSaysWhichFormatReadsIt) {
   const std::string file = Fixture("tabs_named.csv");
   Outcome r = Vo2("import " + file + " -o N.VO2");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("vo2: " + file + ": no pair fits as csv, but 2 as tsv (--format tsv)\n"), std::string::npos)
+  EXPECT_NE(r.err.find("vo2: " + file + ": no pair fits as csv, but 2 as tsv (--format tsv)\n"),
+            std::string::npos)
       << r.err;
   r = Vo2("import " + file + " -o N.VO2 --format tsv");
   EXPECT_EQ(r.status, 0) << r.err;

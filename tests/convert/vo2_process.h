@@ -33,6 +33,8 @@ inline Outcome Vo2(const std::string& words, const std::string& lang = "C.UTF-8"
 }
 
 // The path of a file in tests/convert/fixtures.
-inline std::string Fixture(const std::string& name) { return std::string(VT_TEST_SOURCE_DIR) + "/fixtures/" + name; }
+inline std::string Fixture(const std::string& name) {
+  return std::string(VT_TEST_SOURCE_DIR) + "/fixtures/" + name;
+}
 
 }  // namespace vo2_test

@@ -95,11 +95,11 @@ TEST(TextHelpers, ShortenedName) {
     std::size_t keep;
     const char* shown;
   } cases[] = {
-      {"LEKTION.VO2", 11, kNone, "LEKTION.VO2"},           // fits as it is
+      {"LEKTION.VO2", 11, kNone, "LEKTION.VO2"},  // fits as it is
       {"Vokabeln-Teil-1.vo2", 12, kNone, "Voka~l-1.vo2"},
       {"Vokabeln-Teil-1.vo2", 18, kNone, "Vokabel~Teil-1.vo2"},
       {"abcdefghijklmnopqrstuvwxyz", 10, kNone, "abcde~wxyz"},  // no extension
-      {"ABCDEFGHIJ.VO2", 6, kNone, "ABC~O2"},              // too narrow for the extension
+      {"ABCDEFGHIJ.VO2", 6, kNone, "ABC~O2"},                   // too narrow for the extension
       {"ABCDEFGHIJ.VO2", 1, kNone, "~"},
       {"ABCDEFGHIJ.VO2", 1, 3, "~"},
       {"ABCDEFGHIJ.VO2", 3, 4, "A~2"},  // no room for a piece

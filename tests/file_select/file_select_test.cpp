@@ -217,9 +217,12 @@ TEST_F(FileSelectTest, NamesThatWouldLookAlikeKeepWhatTellsThemApart) {
 }
 
 TEST(FileSelectNamesTest, OnlyNamesThatWouldLookAlikeChange) {
-  const std::vector<std::string> names = {"Lektion-01-Englisch.vo2", "Lektion-02-Englisch.vo2",
-                                          "Lektion-03-Englisch.vo2", "Lektion-1-Englisch.vo2",
-                                          "LEKTION1.VO2", "Lektion-10-Englisch.VO2"};
+  const std::vector<std::string> names = {"Lektion-01-Englisch.vo2",
+                                          "Lektion-02-Englisch.vo2",
+                                          "Lektion-03-Englisch.vo2",
+                                          "Lektion-1-Englisch.vo2",
+                                          "LEKTION1.VO2",
+                                          "Lektion-10-Englisch.VO2"};
   EXPECT_EQ(FileSelectNames(names),
             (std::vector<std::string>{"Lek~01-~.vo2", "Lek~02-~.vo2", "Lek~03-~.vo2", "Lek~1-E~.vo2",
                                       "LEKTION1.VO2", "Lekt~sch.VO2"}));
@@ -243,7 +246,10 @@ TEST_F(FileSelectTest, NamesOnDiskFollowTheLocalesCodeSet) {
   EXPECT_EQ(fileName, "L\x84nder.VO2");
   EXPECT_EQ(platform::DiskPath("l\x84NDER.vo2"), "L\xE4nder.VO2");
   EXPECT_TRUE(FileExists("l\x84nder.vo2"));
-  EXPECT_EQ(platform::NewFilePath("\x9A" "bung.vo2"), "\xDC" "BUNG.VO2");
+  EXPECT_EQ(platform::NewFilePath("\x9A"
+                                  "bung.vo2"),
+            "\xDC"
+            "BUNG.VO2");
 }
 
 TEST_F(FileSelectTest, NoMatchingFileIsReported) {

@@ -8,8 +8,8 @@
 #include "framework/fileio/net_file.h"
 #include "platform/cp437.h"
 #include "tests/support/framework_fixture.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/screen_check.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 

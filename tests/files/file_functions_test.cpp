@@ -182,23 +182,26 @@ TEST_F(FileFunctionsTest, DeletingAFileAfterAsking) {
 // A long file name is shortened where the loader and the delete question show
 // it, so that their windows are drawn at all and stay on the screen.
 TEST_F(FileFunctionsTest, LongFileNamesAreShortenedInTheLoadWindowAndTheDeleteQuestion) {
-  const std::string name = "Vokabeln-aus-dem-Englischunterricht-der-siebten-Klasse-Teil-1-und-Teil-2.vo2";  // 77
+  const std::string name =
+      "Vokabeln-aus-dem-Englischunterricht-der-siebten-Klasse-Teil-1-und-Teil-2.vo2";  // 77
   MakeLessonFile(name, 2);
   std::vector<std::string> presented;
   console.onPresent = [&](const platform::TextPage&) { presented.push_back(Screen()); };
   console.Key(key::Enter);
   LoadVocabulary();
   EXPECT_EQ(gLesson.VocCount, 2);
-  const std::string loading = " Lade Datei Vokabeln-aus-dem-Englischunte~ten-Klasse-Teil-1-und-Teil-2.vo2... ";
-  EXPECT_TRUE(std::any_of(presented.begin(), presented.end(),
-                          [&](const std::string& s) { return s.find(loading) != std::string::npos; }))
-      << (presented.empty() ? std::string() : presented.back());
+  const std::string loading =
+      " Lade Datei Vokabeln-aus-dem-Englischunte~ten-Klasse-Teil-1-und-Teil-2.vo2... ";
+  EXPECT_TRUE(std::any_of(presented.begin(), presented.end(), [&](const std::string& s) {
+    return s.find(loading) != std::string::npos;
+  })) << (presented.empty() ? std::string() : presented.back());
 
   console.Key(key::Enter);
   console.Type("N");
   DeleteVocabularyFile();
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_TRUE(Shows("Die Datei Vokabeln-aus-dem-Englischunterr~ebten-Klasse-Teil-1-und-Teil-2.vo2")) << Screen();
+  EXPECT_TRUE(Shows("Die Datei Vokabeln-aus-dem-Englischunterr~ebten-Klasse-Teil-1-und-Teil-2.vo2"))
+      << Screen();
   EXPECT_TRUE(Shows("wirklich löschen (J/N)?"));
   EXPECT_TRUE(PathExists(name));
 }

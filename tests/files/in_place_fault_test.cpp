@@ -57,9 +57,12 @@ TEST_F(InPlaceFaultTest, AWriteThatFailsPartWayPutsTheOldBytesBack) {
     bool restoreFails;
     const char* says[3];
   } cases[] = {
-      {"the old bytes go back", false, {"wurde nicht überschrieben.", "Inhalt wurde zurück-", "geschrieben."}},
-      {"putting them back fails too", true, {"wurde fehlerhaft überschrieben.", "ursprüngliche Datei vermutlich",
-                                             "unbrauchbar!"}},
+      {"the old bytes go back",
+       false,
+       {"wurde nicht überschrieben.", "Inhalt wurde zurück-", "geschrieben."}},
+      {"putting them back fails too",
+       true,
+       {"wurde fehlerhaft überschrieben.", "ursprüngliche Datei vermutlich", "unbrauchbar!"}},
   };
   const std::string old(500, 'o');
   MakeChangedLesson(20);  // 1717 bytes

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/support/framework_fixture.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/screen_check.h"
+#include "tests/support/temp_dir.h"
 
 struct HandEntry {
   int box1 = 2;

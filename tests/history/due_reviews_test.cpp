@@ -12,8 +12,8 @@ namespace {
 
 using history::LessonHistory;
 using history::PairState;
-using history_test::Answer;
 using history::Seconds;
+using history_test::Answer;
 using history_test::At;
 using history_test::Berlin;
 
@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         DueCase{"never answered", 4, nullptr, "2026-06-10T12:00+02:00", true},
         DueCase{"box 2 late yesterday, just after midnight", 2, "2026-06-09T23:59+02:00",
                 "2026-06-10T00:00+02:00", true},
-        DueCase{"box 2 early today, late today", 2, "2026-06-10T00:01+02:00", "2026-06-10T23:59:59+02:00", false},
+        DueCase{"box 2 early today, late today", 2, "2026-06-10T00:01+02:00", "2026-06-10T23:59:59+02:00",
+                false},
         DueCase{"box 3 after two days", 3, "2026-06-08T08:00+02:00", "2026-06-10T23:00+02:00", false},
         DueCase{"box 3 after three days", 3, "2026-06-07T23:00+02:00", "2026-06-10T00:00+02:00", true},
         DueCase{"box 4 after eight days", 4, "2026-06-02T10:00+02:00", "2026-06-10T23:59+02:00", false},

@@ -11,8 +11,8 @@ namespace {
 using history::LessonHistory;
 using history::Outcome;
 using history::PairState;
-using history_test::Answer;
 using history::Seconds;
+using history_test::Answer;
 using history_test::At;
 using history_test::Berlin;
 using history_test::DayOfDate;
@@ -24,7 +24,8 @@ TEST(HistoryFiguresTest, AnswersAreCountedOnTheirLocalDay) {
   h.Record(Answer(At("2026-06-10T09:00+02:00"), 2, 1, 2, 1, Outcome::kPartlyWrong));
   h.Record(Answer(At("2026-06-10T10:00+02:00"), 99, 1, 2, 3));  // a deleted pair still counts
   h.Record(Answer(At("2026-05-13T23:00+02:00"), 1, 1, 2, 3));   // just before the 28 days
-  const auto f = history::ComputePageFigures({{1, {3, 1}}, {2, {1, 2}}}, h, Berlin(), At("2026-06-10T12:00+02:00"));
+  const auto f = history::ComputePageFigures({{1, {3, 1}}, {2, {1, 2}}}, h, Berlin(),
+                                             At("2026-06-10T12:00+02:00"));
   ASSERT_EQ(f.lastDays.size(), 28u);
   EXPECT_EQ(f.lastDays.front().day, DayOfDate("2026-05-14"));
   EXPECT_EQ(f.lastDays.back().day, DayOfDate("2026-06-10"));
@@ -62,7 +63,7 @@ TEST(HistoryFiguresTest, MostMissedAreTheLessonsPairsWithMostMisses) {
   miss(4, 3, 2);
   miss(5, 1, 1);
   miss(6, 1, 2);
-  miss(99, 9, 1);  // deleted: in no pair's figures
+  miss(99, 9, 1);                   // deleted: in no pair's figures
   h.Record(Answer(t, 7, 1, 2, 3));  // right only: not missed
   std::vector<PairState> pairs;
   for (int id : {7, 6, 5, 4, 3, 2, 1}) pairs.push_back({id, {2, 2}});
@@ -84,7 +85,8 @@ TEST(HistoryFiguresTest, BoxesOverTimeAreRebuiltDayByDay) {
   h.Record(Answer(At("2026-06-09T10:00+02:00"), 2, 2, 2, 3));
   h.Record(Answer(At("2026-06-09T11:00+02:00"), 99, 1, 2, 5));  // deleted pair: not in the lesson's boxes
   h.Record(Answer(At("2026-06-10T10:00+02:00"), 1, 1, 3, 1, Outcome::kWrong));
-  const auto rows = history::BoxesOverTime({{1, {1, 2}}, {2, {3, 3}}}, h, Berlin(), At("2026-06-11T12:00+02:00"));
+  const auto rows = history::BoxesOverTime({{1, {1, 2}}, {2, {3, 3}}}, h, Berlin(),
+                                           At("2026-06-11T12:00+02:00"));
   ASSERT_EQ(rows.size(), 4u);
   using Boxes = std::array<int, 5>;
   EXPECT_EQ(rows[0].day, DayOfDate("2026-06-08"));

@@ -24,8 +24,8 @@ namespace {
 using history::LessonHistory;
 using history::LoadStatus;
 using history::SavedPair;
-using history_test::Answer;
 using history::Seconds;
+using history_test::Answer;
 using history_test::At;
 using testing_support::PathExists;
 using testing_support::ReadFile;
@@ -33,7 +33,7 @@ using testing_support::WriteFile;
 
 TEST(HistoryFileNameTest, TheExtensionBecomesVohInTheLessonsCase) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ALLTAG.VO2", "ALLTAG.VOH"}, {"liste.vo2", "liste.voh"},   {"Liste.Vo2", "Liste.VOH"},
+      {"ALLTAG.VO2", "ALLTAG.VOH"}, {"liste.vo2", "liste.voh"},         {"Liste.Vo2", "Liste.VOH"},
       {"a.b.vo2", "a.b.voh"},       {"dir.x/LISTE", "dir.x/LISTE.VOH"}, {"LISTE", "LISTE.VOH"},
   };
   for (const auto& [lesson, file] : cases) EXPECT_EQ(history::HistoryFileName(lesson), file) << lesson;
@@ -49,7 +49,9 @@ class HistoryStoreTest : public ::testing::Test {
     s.options["sprache1.tippfehler"] = "ja";
     h.SetSettings(s);
     for (int i = 0; i < 3; ++i) entries.push_back({h.NewPairId(), "Wort" + std::to_string(i) + "\\word"});
-    entries[2].meanings = "Stra\xE1" "e\\street";  // CP437 bytes stay as they are
+    entries[2].meanings =
+        "Stra\xE1"
+        "e\\street";  // CP437 bytes stay as they are
     history::AnswerEvent e = Answer(At("2026-06-10T08:00Z"), entries[0].id, 1, 2, 3);
     e.practice = history::Practice::kChoice;
     e.attempts = 2;
@@ -122,7 +124,8 @@ TEST_F(HistoryStoreTest, ANewFileKeepsTheCaseOfItsName) {
 TEST_F(HistoryStoreTest, AFailedSaveLeavesTheOldHistoryWhole) {
   auto loaded = SaveAndLoad();
   const std::string before = ReadFile("ALLTAG.VOH");
-  for (int i = 0; i < 2000; ++i) loaded.history.Record(Answer(At("2026-06-11T00:00Z") + i, entries[0].id, 1, 2, 3));
+  for (int i = 0; i < 2000; ++i)
+    loaded.history.Record(Answer(At("2026-06-11T00:00Z") + i, entries[0].id, 1, 2, 3));
   history::SaveResult saved;
   {
     testing_support::FileSizeLimit limit(before.size() + 100);
@@ -175,7 +178,8 @@ class BadFileTest : public HistoryStoreTest, public ::testing::WithParamInterfac
     if (what == "a view in place of a table")
       return OtherDatabase(
           "PRAGMA application_id=1448036401; PRAGMA user_version=1;"
-          "CREATE VIEW settings(name, value) AS SELECT 'next_pair_id', 1; CREATE TABLE pairs(position, pair_id, meanings);"
+          "CREATE VIEW settings(name, value) AS SELECT 'next_pair_id', 1; CREATE TABLE pairs(position, "
+          "pair_id, meanings);"
           "CREATE TABLE events(time, pair_id, direction, box_before, box_after, outcome, practice, attempts,"
           " milliseconds);");
     if (what == "a value out of range") {
@@ -231,17 +235,18 @@ TEST_P(BadFileTest, LoadsAsAnEmptyHistoryWithAMessageAndIsKeptAsideOnTheNextSave
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFileTest,
-    ::testing::Values(BadFile{"empty", LoadStatus::kEmpty, "ist leer", false},
-                      BadFile{"text", LoadStatus::kForeign, "keine Datei dieses Programms", true},
-                      BadFile{"another program's database", LoadStatus::kForeign, "keine Datei dieses Programms", true},
-                      BadFile{"our tables without our id", LoadStatus::kForeign, "keine Datei dieses Programms", true},
-                      BadFile{"our id, a newer schema", LoadStatus::kNewer, "neueren Programmversion", true},
-                      BadFile{"our id, no tables", LoadStatus::kDamaged, "beschädigt", true},
-                      BadFile{"a view in place of a table", LoadStatus::kDamaged, "beschädigt", true},
-                      BadFile{"a value out of range", LoadStatus::kDamaged, "beschädigt", true},
-                      BadFile{"a next id at the end of the range", LoadStatus::kDamaged, "beschädigt", true},
-                      BadFile{"truncated", LoadStatus::kDamaged, "beschädigt", true},
-                      BadFile{"a damaged page", LoadStatus::kDamaged, "beschädigt", true}),
+    ::testing::Values(
+        BadFile{"empty", LoadStatus::kEmpty, "ist leer", false},
+        BadFile{"text", LoadStatus::kForeign, "keine Datei dieses Programms", true},
+        BadFile{"another program's database", LoadStatus::kForeign, "keine Datei dieses Programms", true},
+        BadFile{"our tables without our id", LoadStatus::kForeign, "keine Datei dieses Programms", true},
+        BadFile{"our id, a newer schema", LoadStatus::kNewer, "neueren Programmversion", true},
+        BadFile{"our id, no tables", LoadStatus::kDamaged, "beschädigt", true},
+        BadFile{"a view in place of a table", LoadStatus::kDamaged, "beschädigt", true},
+        BadFile{"a value out of range", LoadStatus::kDamaged, "beschädigt", true},
+        BadFile{"a next id at the end of the range", LoadStatus::kDamaged, "beschädigt", true},
+        BadFile{"truncated", LoadStatus::kDamaged, "beschädigt", true},
+        BadFile{"a damaged page", LoadStatus::kDamaged, "beschädigt", true}),
     testing_support::CaseName());
 
 // Even when the loader was not asked (a "save as" onto a name that holds some

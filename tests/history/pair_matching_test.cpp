@@ -16,7 +16,8 @@ const std::vector<SavedPair> kSaved{
 
 TEST(PairMatchingTest, AnUnchangedLessonGetsItsIdsByPosition) {
   history::LessonHistory h({}, {}, 6);
-  const auto match = history::MatchPairs(kSaved, {"Haus\\house", "Baum\\tree", "Bank\\bank", "Bank\\bank", "Hund\\dog"}, h);
+  const auto match = history::MatchPairs(
+      kSaved, {"Haus\\house", "Baum\\tree", "Bank\\bank", "Bank\\bank", "Hund\\dog"}, h);
   EXPECT_EQ(match.ids, (std::vector<PairId>{1, 2, 3, 4, 5}));
   EXPECT_TRUE(match.Exact());
   EXPECT_EQ(match.byPosition, 5);

@@ -87,8 +87,7 @@ TEST_F(AnswerReport, TellsEachOutcomeWithBoxesAttemptsAndTime) {
     c.script();
     console.Advance(9000);
     CloseResult();
-    LearnVocabulary(c.direction == Direction::kFirst ? AskedDirections::kFirst
-                                                     : AskedDirections::kSecond);
+    LearnVocabulary(c.direction == Direction::kFirst ? AskedDirections::kFirst : AskedDirections::kSecond);
     EXPECT_EQ(console.KeysLeft(), 0u);
 
     ASSERT_EQ(recorder.answers.size(), 1u) << Screen();
@@ -115,8 +114,8 @@ TEST_F(AnswerReport, ReportsTheQuestionsAskedButNotTheOneCancelled) {
   AddPair("y\\x", 5, 2);
   AddPair("y\\x", 2, 5);
   ChooseBox("2");
-  Answer("x");  // entry 1 or 3, direction 1
-  Answer("y");  // entry 2, direction 2
+  Answer("x");            // entry 1 or 3, direction 1
+  Answer("y");            // entry 2, direction 2
   console.Key(key::Esc);  // the other of 1 and 3
   CloseResult();
   LearnVocabulary(AskedDirections::kBoth);

@@ -21,16 +21,24 @@ TEST(BoxAfterAnswer, MovesWithinOneToFive) {
   constexpr Judgement kRight = Judgement::kRight, kWrong = Judgement::kWrong,
                       kPartly = Judgement::kPartlyWrong;
   const OutcomeCase cases[] = {
-      {2, kRight, false, 3}, {5, kRight, true, 5},    {1, kWrong, false, 1},  {4, kWrong, true, 1},
-      {4, kWrong, false, 3}, {4, kPartly, false, 3}, {4, kPartly, true, 1},
+      {2, kRight, false, 3},
+      {5, kRight, true, 5},
+      {1, kWrong, false, 1},
+      {4, kWrong, true, 1},
+      {4, kWrong, false, 3},
+      {4, kPartly, false, 3},
+      {4, kPartly, true, 1},
       // boxes from a lesson made elsewhere
-      {9, kRight, false, 5}, {9, kWrong, false, 5},   {0, kRight, false, 1},  {0, kWrong, false, 1},
-      {-3, kRight, true, 1}, {7, kWrong, true, 1},
+      {9, kRight, false, 5},
+      {9, kWrong, false, 5},
+      {0, kRight, false, 1},
+      {0, kWrong, false, 1},
+      {-3, kRight, true, 1},
+      {7, kWrong, true, 1},
   };
   for (const OutcomeCase& c : cases)
     EXPECT_EQ(BoxAfterAnswer(c.box, c.judgement, c.fullyBack), c.expected)
-        << "box " << c.box << " result " << static_cast<int>(c.judgement) << " fullyBack "
-        << c.fullyBack;
+        << "box " << c.box << " result " << static_cast<int>(c.judgement) << " fullyBack " << c.fullyBack;
 }
 
 TEST(DrawListPosition, CoversOneToRemainingAndRepeatsWithTheSeed) {

@@ -43,7 +43,8 @@ TEST_F(LearningStatus, ALongLessonNameIsShortenedInTheHeadLine) {
   gLesson.LessonName = "Vokabeln-aus-dem-Englischunterricht-der-siebten-Klasse-Teil-1";  // 61
   console.Key(' ');
   ShowLearningStatus();
-  EXPECT_EQ(Row(2), "DATEI: Vokabeln-aus-dem-Englischu~der-siebten-Klasse-Teil-1       VOKABELN:    1") << Screen();
+  EXPECT_EQ(Row(2), "DATEI: Vokabeln-aus-dem-Englischu~der-siebten-Klasse-Teil-1       VOKABELN:    1")
+      << Screen();
 }
 
 TEST_F(LearningStatus, TheWaitBoxReachesTheTerminalBeforeCounting) {

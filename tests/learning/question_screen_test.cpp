@@ -39,7 +39,8 @@ TEST_F(QuestionScreen, FourModes) {
   std::string separator;
   for (int i = 0; i < 54; ++i) separator += "─";
   const Case cases[] = {
-      {QuestionScreenMode::kWrongAttempt, 1, 0x4F, 0x40, ">typed" + std::string(27, ' ') + "<", ">again" + std::string(27, ' ') + "<"},
+      {QuestionScreenMode::kWrongAttempt, 1, 0x4F, 0x40, ">typed" + std::string(27, ' ') + "<",
+       ">again" + std::string(27, ' ') + "<"},
       {QuestionScreenMode::kSolution, 2, 0x5F, 0x50, none, none},
       {QuestionScreenMode::kNewQuestion, 0, 0x2F, 0x20, none, none},
       {QuestionScreenMode::kRetry, 0, 0x2F, 0x20, empty, empty},

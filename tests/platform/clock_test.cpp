@@ -17,7 +17,7 @@ TEST(Clock, LocalTimeReadsBackAsItsDateAndTimeOfDay) {
     std::uint32_t hundredths;
   };
   const Case cases[] = {
-      {{2026, 12, 22}, 12345}, {{2024, 2, 29}, 0},     {{1999, 12, 31}, 8639999},
+      {{2026, 12, 22}, 12345}, {{2024, 2, 29}, 0},       {{1999, 12, 31}, 8639999},
       {{2000, 1, 1}, 4242},    {{2031, 7, 15}, 4320050},
   };
   for (const Case& c : cases) {
@@ -29,7 +29,8 @@ TEST(Clock, LocalTimeReadsBackAsItsDateAndTimeOfDay) {
     EXPECT_EQ(platform::HundredthsOfDay(t), c.hundredths) << c.date.year << "-" << c.date.month;
     // UTC plus the offset in force is the local time of day.
     const std::int64_t localSeconds = t.seconds + platform::UtcOffsetAt(t.seconds);
-    EXPECT_EQ((localSeconds % 86400 + 86400) % 86400, c.hundredths / 100) << c.date.year << "-" << c.date.month;
+    EXPECT_EQ((localSeconds % 86400 + 86400) % 86400, c.hundredths / 100)
+        << c.date.year << "-" << c.date.month;
   }
 }
 

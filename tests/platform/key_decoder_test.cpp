@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"with event type", "\x1b[97:97;5:1u", "\x01"},
                       Case{"modifyOtherKeys ctrl y", "\x1b[27;5;121~", "\x19"},
                       // No lone 0, which would take the next key as its scan code.
-                      Case{"ctrl at", "\x1b[64;5u", ""}, Case{"modifyOtherKeys ctrl at", "\x1b[27;5;64~", ""}),
+                      Case{"ctrl at", "\x1b[64;5u", ""},
+                      Case{"modifyOtherKeys ctrl at", "\x1b[27;5;64~", ""}),
     testing_support::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(

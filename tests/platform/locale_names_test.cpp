@@ -18,7 +18,11 @@ TEST(LocaleNames, NamesAndWordsInEachCodeSet) {
       {CodeSet::kAscii, "L\x84nder.VO2", "L\xC3\xA4nder.VO2"},  // no letters of its own: UTF-8
       {CodeSet::kLatin1, "L\x84nder.VO2", "L\xE4nder.VO2"},
       {CodeSet::kLatin1, "\x8E\x99\x9A\xE1 \xE6.vo2", "\xC4\xD6\xDC\xDF \xB5.vo2"},  // ÄÖÜß µ
-      {CodeSet::kLatin9, "Gr\x81\xE1" "e", "Gr\xFC\xDF" "e"},
+      {CodeSet::kLatin9,
+       "Gr\x81\xE1"
+       "e",
+       "Gr\xFC\xDF"
+       "e"},
       {CodeSet::kLatin1, "LEKTION1.VO2", "LEKTION1.VO2"},
   };
   for (const Case& c : cases) {

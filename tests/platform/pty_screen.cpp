@@ -210,7 +210,8 @@ bool PtyScreen::ReadOnce(int waitMs) {
     output_.append(bytes);
     screen_.Feed(bytes);
     std::string replies;
-    for (std::size_t at = from; kittyKeyboard_ && (at = output_.find(kKittyQuery, at)) != std::string::npos; ++at)
+    for (std::size_t at = from; kittyKeyboard_ && (at = output_.find(kKittyQuery, at)) != std::string::npos;
+         ++at)
       replies += "\x1b[?0u";  // no flags pushed yet
     replies += screen_.TakeReplies();
     if (!replies.empty()) Send(replies);
@@ -241,8 +242,8 @@ testing::AssertionResult PtyScreen::WaitUntil(const std::function<bool(const Vir
     }
   }
   testing::AssertionResult result = held ? testing::AssertionSuccess() : testing::AssertionFailure();
-  return result << (held ? "came" : "did not come") << " within " << timeout.count()
-                << " ms; the screen:\n" << screen_.Text();
+  return result << (held ? "came" : "did not come") << " within " << timeout.count() << " ms; the screen:\n"
+                << screen_.Text();
 }
 
 testing::AssertionResult PtyScreen::WaitForText(std::string_view utf8, std::chrono::milliseconds timeout) {

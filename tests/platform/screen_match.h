@@ -27,8 +27,8 @@ inline std::string FirstDifference(const VirtualScreen& screen, const platform::
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       auto differs = [&](const std::string& what, auto shown, auto wanted) {
-        return "cell " + std::to_string(r) + "," + std::to_string(c) + ": " + what + " " + std::to_string(shown) +
-               ", wanted " + std::to_string(wanted);
+        return "cell " + std::to_string(r) + "," + std::to_string(c) + ": " + what + " " +
+               std::to_string(shown) + ", wanted " + std::to_string(wanted);
       };
       std::uint8_t ch = page[2 * (r * kColumns + c)];
       std::uint8_t attr = page[2 * (r * kColumns + c) + 1];
@@ -61,8 +61,8 @@ inline std::string FirstDifference(const VirtualScreen& screen, const platform::
   return {};
 }
 
-inline void ExpectShows(const VirtualScreen& screen, const platform::TextPage& page, int rows = platform::kRows,
-                        int columns = platform::kColumns,
+inline void ExpectShows(const VirtualScreen& screen, const platform::TextPage& page,
+                        int rows = platform::kRows, int columns = platform::kColumns,
                         platform::ColorDepth depth = platform::ColorDepth::kSixteen) {
   EXPECT_EQ(FirstDifference(screen, page, rows, columns, depth), "");
 }

@@ -157,8 +157,10 @@ TEST(TerminalConsoleEndToEnd, KittyKeyboardModeOnlyWhereTheTerminalAnswers) {
     if (c.kitty) {
       EXPECT_GT(push, pty.Output().find("\x1b[?u"));
     }
-    if (c.signal != 0) pty.Signal(c.signal);
-    else pty.Send("q");
+    if (c.signal != 0)
+      pty.Signal(c.signal);
+    else
+      pty.Send("q");
     EXPECT_EQ(pty.WaitExit(), c.signal != 0 ? 128 + c.signal : 0);
     ExpectRestored(pty);
     EXPECT_EQ(pty.Output().find(kKittyPop) != std::string::npos, c.kitty);
@@ -194,7 +196,8 @@ TEST(TerminalConsoleEndToEnd, TextBeforeTheScreenStaysOnTheMainScreenUntilDrawin
   pty.Send("q");
   EXPECT_EQ(pty.WaitExit(), 0);
   // Back on the main screen the line is there as printed, without the key.
-  EXPECT_TRUE(testing_support::RowStartsWith(pty.Screen().Row(0), "Zeile vor dem Bildschirm: äß ", pty.Screen().Text()));
+  EXPECT_TRUE(testing_support::RowStartsWith(pty.Screen().Row(0), "Zeile vor dem Bildschirm: äß ",
+                                             pty.Screen().Text()));
   EXPECT_EQ(pty.Screen().Text().find('z'), std::string::npos);
 }
 
@@ -204,8 +207,10 @@ TEST(TerminalConsoleEndToEnd, SmallTerminalSaysWhatItNeedsAndGrowingRedraws) {
   options.columns = 60;
   PtyScreen pty(options);
   ASSERT_TRUE(pty.WaitForText("Dieses Programm braucht ein Terminal von 80 x 25 Zeichen."));
-  EXPECT_TRUE(testing_support::RowStartsWith(pty.Screen().Row(19), "Dieses Programm braucht", pty.Screen().Text()));
-  EXPECT_TRUE(testing_support::RowStartsWith(pty.Screen().Row(0), "Grüße aus dem Terminal", pty.Screen().Text()));
+  EXPECT_TRUE(
+      testing_support::RowStartsWith(pty.Screen().Row(19), "Dieses Programm braucht", pty.Screen().Text()));
+  EXPECT_TRUE(
+      testing_support::RowStartsWith(pty.Screen().Row(0), "Grüße aus dem Terminal", pty.Screen().Text()));
   pty.Resize(25, 80);
   ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(24).starts_with("Unterste Zeile"); }))
       << pty.Screen().Text();
@@ -315,7 +320,9 @@ TEST(TerminalConsoleEndToEnd, KeyPollsPresentAtMostEvery50ms) {
     if ((end == std::string::npos ? sent.size() : end) - at >= 40) frames += sent[at];
     at = end == std::string::npos ? sent.size() : end;
   }
-  EXPECT_EQ(frames, "5050505050505050505" "9");
+  EXPECT_EQ(frames,
+            "5050505050505050505"
+            "9");
   pty.Send("q");
   EXPECT_EQ(pty.WaitExit(), 0);
 }

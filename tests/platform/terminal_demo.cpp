@@ -55,7 +55,8 @@ int Deep(int n) {
   return Deep(n + 1) + frame[0];
 }
 
-std::chrono::steady_clock::time_point gSteppedNow = std::chrono::steady_clock::time_point() + std::chrono::hours(1);
+std::chrono::steady_clock::time_point gSteppedNow = std::chrono::steady_clock::time_point() +
+                                                    std::chrono::hours(1);
 std::chrono::steady_clock::time_point SteppedNow() { return gSteppedNow; }
 
 std::string KeyText(int first, int second) {

@@ -351,7 +351,9 @@ TEST(TerminalCapabilities, CursorAddressingComesFromTheEntry) {
     const char* term;
     bool cup;
   } cases[] = {
-      {"xterm-256color", true}, {"vt100", true}, {"linux", true},
+      {"xterm-256color", true},
+      {"vt100", true},
+      {"linux", true},
       {"dumb", false},
       {"no-such-terminal", true},  // no entry: the ANSI basics are assumed
       {"", true},

@@ -14,11 +14,13 @@ TEST(Translate, SetsTheLocaleOfMessagesAlone) {
   ::setenv("LANG", "de_DE.UTF-8", 1);
   ::unsetenv("LC_ALL");
   ::unsetenv("LC_MESSAGES");
-  ASSERT_NE(std::setlocale(LC_MESSAGES, "de_DE.UTF-8"), nullptr) << "scripts/install-deps.sh test makes this locale";
+  ASSERT_NE(std::setlocale(LC_MESSAGES, "de_DE.UTF-8"), nullptr)
+      << "scripts/install-deps.sh test makes this locale";
   std::setlocale(LC_MESSAGES, "C");
 
   // No catalogue beside this test program: the English text itself.
-  EXPECT_EQ(platform::Translate("no terminal: its modes cannot be read"), "no terminal: its modes cannot be read");
+  EXPECT_EQ(platform::Translate("no terminal: its modes cannot be read"),
+            "no terminal: its modes cannot be read");
   EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8");
   for (int category : {LC_CTYPE, LC_NUMERIC, LC_COLLATE, LC_TIME, LC_MONETARY})
     EXPECT_STREQ(std::setlocale(category, nullptr), "C") << category;

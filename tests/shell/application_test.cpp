@@ -10,8 +10,8 @@
 #include "framework/masks/mask.h"
 #include "platform/cp437.h"
 #include "tests/support/framework_fixture.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/screen_check.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -108,7 +108,8 @@ TEST_F(ApplicationTest, ALongLessonNameIsShortenedInTheStatusLine) {
   } cases[] = {
       {std::string(50, 'a'), "  [Datei " + std::string(50, 'a') + ".VO2, 1 Fragen]  "},
       {std::string(52, 'b'), "  [Datei " + std::string(52, 'b') + ".VO2, 1 Fragen]  "},  // 78 wide
-      {std::string(53, 'c'), "  [Datei " + std::string(26, 'c') + "~" + std::string(25, 'c') + ".VO2, 1 Fragen]  "},
+      {std::string(53, 'c'),
+       "  [Datei " + std::string(26, 'c') + "~" + std::string(25, 'c') + ".VO2, 1 Fragen]  "},
       {"Vokabeln-aus-dem-Englischunterricht-der-siebten-Klasse-Teil-1",
        "  [Datei Vokabeln-aus-dem-Englischu~der-siebten-Klasse-Teil-1.VO2, 1 Fragen]  "},
   };

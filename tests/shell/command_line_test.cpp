@@ -29,7 +29,8 @@ TEST(CommandLine, OwnWordsAreTakenOutAndTheRestKeepsItsOrder) {
 }
 
 TEST(CommandLine, UnknownDoubleDashWordsAreKeptApart) {
-  const TrainerCommandLine line = SplitCommandLine({"--verison", "MONO", "-h", "--", "/DIAG", "--HELP", "-x"});
+  const TrainerCommandLine line = SplitCommandLine(
+      {"--verison", "MONO", "-h", "--", "/DIAG", "--HELP", "-x"});
   EXPECT_EQ(line.unknownOptions, (std::vector<std::string>{"--verison", "--", "--HELP"}));
   EXPECT_EQ(line.frameworkArgs, (std::vector<std::string>{"MONO", "/DIAG", "-x"}));
   EXPECT_TRUE(line.help);

@@ -12,8 +12,10 @@ TEST(RescueCopyPathTest, ALongPathKeepsItsFirstFolderAndItsEndInTheWidth) {
     std::size_t width;
     const char* shown;
   } cases[] = {
-      {"/home/anna/.local/state/vokabeltrainer/RETTUNG.VO2", 50, "/home/anna/.local/state/vokabeltrainer/RETTUNG.VO2"},
-      {"/home/anna/.local/state/vokabeltrainer/RETTUNG.VO2", 42, "/home/.../state/vokabeltrainer/RETTUNG.VO2"},
+      {"/home/anna/.local/state/vokabeltrainer/RETTUNG.VO2", 50,
+       "/home/anna/.local/state/vokabeltrainer/RETTUNG.VO2"},
+      {"/home/anna/.local/state/vokabeltrainer/RETTUNG.VO2", 42,
+       "/home/.../state/vokabeltrainer/RETTUNG.VO2"},
       {"/home/anna/.local/state/vokabeltrainer/RETTUNG.VO2", 41, "/home/.../vokabeltrainer/RETTUNG.VO2"},
       {"/home/anna/.local/state/vokabeltrainer/RETTUNG.VO2", 26, "/home/.../RETTUNG.VO2"},
       // No room for the first folder and the file's name: the name's end.

@@ -14,10 +14,8 @@ namespace testing_support {
 // Whether the screen (rows joined by '\n') holds the text.
 testing::AssertionResult ScreenContains(std::string_view screen, std::string_view text);
 // Whether one of the screens holds the text; on failure all of them are shown.
-testing::AssertionResult AnyScreenContains(const std::vector<std::string>& screens,
-                                           std::string_view text);
+testing::AssertionResult AnyScreenContains(const std::vector<std::string>& screens, std::string_view text);
 // Whether the row begins with the text; the answer shows the whole screen.
-testing::AssertionResult RowStartsWith(std::string_view row, std::string_view start,
-                                       std::string_view screen);
+testing::AssertionResult RowStartsWith(std::string_view row, std::string_view start, std::string_view screen);
 
 }  // namespace testing_support

@@ -113,7 +113,8 @@ TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTempo
     for (const std::string& d : {work, tmp, other}) std::filesystem::create_directories(d);
     testing_support::WriteFile(root + "/file", "");
     // A long name, so that the box has to shorten the path; no folder in a file.
-    const std::string state = c.stateFolderPossible ? root + "/state-of-a-user-with-a-rather-long-folder-name" : root + "/file";
+    const std::string state = c.stateFolderPossible ? root + "/state-of-a-user-with-a-rather-long-folder-name"
+                                                    : root + "/file";
     const std::vector<std::string> env = {"XDG_STATE_HOME=" + state, "TMPDIR=" + tmp};
     {
       PtyScreen pty = Start(work, env);

@@ -77,9 +77,10 @@ class FileSafetyE2E : public ::testing::Test {
   std::string TrainerForNobody() { return dir.path() + "/vokabeltrainer"; }
   PtyScreen StartAsNobody(const std::string& workingDir, const std::string& lesson) {
     const std::string id = std::to_string(kNobody);
-    return PtyScreen({.argv = {kSetpriv, "--reuid=" + id, "--regid=" + id, "--clear-groups", TrainerForNobody(), lesson},
-                      .env = {"TERM=xterm", "HOME=" + workingDir, "XDG_STATE_HOME"},
-                      .workingDir = workingDir});
+    return PtyScreen(
+        {.argv = {kSetpriv, "--reuid=" + id, "--regid=" + id, "--clear-groups", TrainerForNobody(), lesson},
+         .env = {"TERM=xterm", "HOME=" + workingDir, "XDG_STATE_HOME"},
+         .workingDir = workingDir});
   }
   // A key on a failed save's message, then out, declining to save the lesson
   // that is still unsaved.

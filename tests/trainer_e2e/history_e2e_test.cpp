@@ -39,9 +39,10 @@ class HistoryE2E : public ::testing::Test {
   // ("@2026-06-10 10:00:00", UTC), through faketime's library in the trainer's
   // own process.
   PtyScreen StartAt(const std::string& when) {
-    return PtyScreen({.argv = {VT_TRAINER, "LEKTION.VO2"},
-                      .env = {"TERM=xterm", "TZ=UTC", std::string("LD_PRELOAD=") + VT_LIBFAKETIME, "FAKETIME=" + when},
-                      .workingDir = dir.path()});
+    return PtyScreen(
+        {.argv = {VT_TRAINER, "LEKTION.VO2"},
+         .env = {"TERM=xterm", "TZ=UTC", std::string("LD_PRELOAD=") + VT_LIBFAKETIME, "FAKETIME=" + when},
+         .workingDir = dir.path()});
   }
   // From the main menu into the learning area, where item 4 shows the count.
   static void ExpectDue(PtyScreen& pty, int count) {

@@ -172,9 +172,9 @@ TEST_F(LearningE2E, FlashcardRunMovesTheBoxesByTheGrades) {
 // Multiple choice: four different answers; the right pick moves up, a wrong
 // one shows the right answer and moves down.
 TEST_F(LearningE2E, ChoiceRunOffersFourAnswersAndMovesTheBoxes) {
-  PtyScreen pty = Start(Lesson({VocEntry{3, 2, "house\\Haus"}, VocEntry{3, 2, "tree\\Baum"},
-                                VocEntry{2, 2, "car\\Auto"}, VocEntry{2, 2, "dog\\Hund"},
-                                VocEntry{2, 2, "hound\\Hund"}}));
+  PtyScreen pty = Start(
+      Lesson({VocEntry{3, 2, "house\\Haus"}, VocEntry{3, 2, "tree\\Baum"}, VocEntry{2, 2, "car\\Auto"},
+              VocEntry{2, 2, "dog\\Hund"}, VocEntry{2, 2, "hound\\Hund"}}));
   ToFirstQuestion(pty, "A", "1", "3");
   std::string asked;  // the shown meaning of the first question
   for (int question = 0; question < 2; ++question) {
@@ -204,8 +204,7 @@ TEST_F(LearningE2E, ChoiceRunOffersFourAnswersAndMovesTheBoxes) {
     ASSERT_NE(rightKey, 0) << s.Text();
     pty.Send(std::to_string(house ? rightKey : rightKey % 4 + 1));
     if (!house) {
-      ASSERT_TRUE(pty.WaitForText("Falsch!! Richtig ist " + std::to_string(rightKey) + "."))
-          << s.Text();
+      ASSERT_TRUE(pty.WaitForText("Falsch!! Richtig ist " + std::to_string(rightKey) + ".")) << s.Text();
       pty.Send(" ");
     }
   }

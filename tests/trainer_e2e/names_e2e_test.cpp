@@ -68,7 +68,10 @@ TEST_F(NamesE2E, ALongLessonNameKeepsTheMainMenu) {
 // are Latin-1 bytes, as the keys and the screen are.
 TEST_F(NamesE2E, Latin1NamesOnTheCommandLineAndInTheFileSelectBox) {
   testing_support::WriteFile(dir.path() + "/L\xE4nder.VO2", TwoPairLesson());
-  testing_support::WriteFile(dir.path() + "/\xDC" "bung.VO2", TwoPairLesson());
+  testing_support::WriteFile(dir.path() +
+                                 "/\xDC"
+                                 "bung.VO2",
+                             TwoPairLesson());
   PtyScreen pty(Latin1Options({"l\xE4nder.vo2"}));  // matched without regard to case
   ASSERT_TRUE(pty.WaitForText("[Datei Länder.VO2, 2 Fragen]")) << pty.Screen().Text();
   pty.Send("21");
@@ -79,9 +82,13 @@ TEST_F(NamesE2E, Latin1NamesOnTheCommandLineAndInTheFileSelectBox) {
   pty.Send("0");
   EXPECT_EQ(pty.WaitExit(), 0);
 
-  PtyScreen missing(Latin1Options({"Gr\xFC\xDF" "e.VO2"}));
+  PtyScreen missing(
+      Latin1Options({"Gr\xFC\xDF"
+                     "e.VO2"}));
   EXPECT_EQ(missing.WaitExit(), 2);
-  EXPECT_EQ(missing.Output(), "vokabeltrainer: Die Vokabeldatei Gr\xFC\xDF" "e.VO2 gibt es nicht.\r\n");
+  EXPECT_EQ(missing.Output(),
+            "vokabeltrainer: Die Vokabeldatei Gr\xFC\xDF"
+            "e.VO2 gibt es nicht.\r\n");
 }
 
 struct Finished {
@@ -122,7 +129,8 @@ Finished RunWithoutTerminal(const std::vector<std::string>& words) {
   if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) f.code = WEXITSTATUS(status);
   for (auto [fd, text] : {std::pair{out[0], &f.out}, std::pair{err[0], &f.err}}) {
     char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text->append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+      text->append(buffer, static_cast<std::size_t>(n));
     close(fd);
   }
   return f;
@@ -134,8 +142,9 @@ TEST_F(NamesE2E, AnUnknownDoubleDashWordGetsTheUsageOnStandardError) {
     const Finished f = RunWithoutTerminal({word, "/DIAG"});
     EXPECT_EQ(f.code, 2);
     EXPECT_EQ(f.out, "");
-    EXPECT_EQ(f.err.rfind("vokabeltrainer: unknown option " + std::string(word) + "\n\nUsage: vokabeltrainer", 0),
-              0u)
+    EXPECT_EQ(
+        f.err.rfind("vokabeltrainer: unknown option " + std::string(word) + "\n\nUsage: vokabeltrainer", 0),
+        0u)
         << f.err;
   }
   // The short help stays what it was.

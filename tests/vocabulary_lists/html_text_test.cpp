@@ -38,12 +38,16 @@ TEST(HtmlText, WritesControlBytesAsTheirScreenGlyphs) {
     std::string html;
   };
   const Case cases[] = {
-      {"a\x1b]52;c;eA==\x07" "b", "a&#8592;]52;c;eA==&#8226;b"},  // ESC, BEL: clipboard write
-      {"x\x1b[2Jy", "x&#8592;[2Jy"},                             // clear screen
-      {"a\x08\x0d\x0a" "b", "a&#9688;&#9834;&#9689;b"},             // BS, CR, LF
-      {std::string("a\0b", 3), "a b"},                           // NUL is drawn as a blank
+      {"a\x1b]52;c;eA==\x07"
+       "b",
+       "a&#8592;]52;c;eA==&#8226;b"},  // ESC, BEL: clipboard write
+      {"x\x1b[2Jy", "x&#8592;[2Jy"},   // clear screen
+      {"a\x08\x0d\x0a"
+       "b",
+       "a&#9688;&#9834;&#9689;b"},      // BS, CR, LF
+      {std::string("a\0b", 3), "a b"},  // NUL is drawn as a blank
       {"\x01\x1f\x7f", "&#9786;&#9660;&#8962;"},
-      {"\x09", "&#9675;"},                                      // TAB, alone: not a blank to trim
+      {"\x09", "&#9675;"},  // TAB, alone: not a blank to trim
   };
   for (const Case& c : cases) EXPECT_EQ(HtmlText(c.text), c.html) << platform::Cp437ToUtf8(c.text);
 }

@@ -49,8 +49,8 @@ std::string Text(Random& random, int most) {
 // Now and then a first meaning that starts as a header line of one of the
 // formats would, which must still come back as a pair.
 std::string FirstMeaning(Random& random) {
-  static constexpr std::string_view kHeaderWords[] = {"#languages:", "#author:", "#remarks:", "#options:",
-                                                      "#separator:", "#columns:", "tags:", "#"};
+  static constexpr std::string_view kHeaderWords[] = {
+      "#languages:", "#author:", "#remarks:", "#options:", "#separator:", "#columns:", "tags:", "#"};
   std::string text = Text(random, kMeaningWidth);
   if (Between(random, 0, 9) > 0) return text;
   const std::string_view word = kHeaderWords[static_cast<std::size_t>(Between(random, 0, 7))];
