@@ -10,5 +10,11 @@ function(vt_add_test name)
   target_compile_definitions(${name} PRIVATE
     VT_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     VT_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # A few tests move the clock of the programs they run by preloading
+  # faketime's library, which the sanitizer runtime would refuse to follow.
+  set(environment "")
+  if(VT_SANITIZE)
+    set(environment ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::verify_asan_link_order=0")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ${environment})
 endfunction()

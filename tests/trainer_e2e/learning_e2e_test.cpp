@@ -265,23 +265,50 @@ struct FrameStep {
   std::string until;
 };
 
+// The frames of a recording, each with its "== " heading.
+std::vector<std::string> RecordedFrames(const std::string& fixture) {
+  const std::string text = testing_support::ReadFile(VT_TEST_SOURCE_DIR "/fixtures/" + fixture);
+  std::vector<std::string> frames;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t next = text.find("\n== ", at);
+    next = next == std::string::npos ? text.size() : next + 1;
+    frames.push_back(text.substr(at, next - at));
+    at = next;
+  }
+  return frames;
+}
+
 // From the main menu through "Lernen starten" and the direction's item to the
 // box question, its frame and the frame after each step, and from the short
-// result out of the program without saving.
-std::string FramesOfRun(PtyScreen& pty, const std::string& item, const std::vector<FrameStep>& steps) {
+// result out of the program without saving. A frame is taken once the screen
+// shows the recorded one (or the wait gives up), so that a frame still on
+// its way is not taken for the whole; a recording waits a while instead.
+std::string FramesOfRun(PtyScreen& pty, const std::string& item, const std::vector<FrameStep>& steps,
+                        const std::string& fixture) {
+  const bool recording = std::getenv("VT_RECORD_FRAMES") != nullptr;
+  const std::vector<std::string> recorded = recording ? std::vector<std::string>{} : RecordedFrames(fixture);
   std::string frames;
+  std::size_t taken = 0;
+  auto take = [&](const std::string& heading) {
+    if (recording) {
+      pty.Pump(std::chrono::milliseconds(300));
+    } else if (taken < recorded.size()) {
+      (void)pty.WaitUntil([&](const VirtualScreen& s) { return heading + Frame(s) == recorded[taken]; });
+    }
+    ++taken;
+    frames += heading + Frame(pty.Screen());
+  };
   [&] {
     ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
     pty.Send("11");
     ASSERT_TRUE(pty.WaitForText("<3> Gemischt abfragen")) << pty.Screen().Text();
     pty.Send(item);
     ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
-    frames += "== box\n" + Frame(pty.Screen());
+    take("== box\n");
     for (const FrameStep& step : steps) {
       pty.Send(step.keys);
       ASSERT_TRUE(pty.WaitForText(step.until)) << pty.Screen().Text();
-      pty.Pump(std::chrono::milliseconds(100));  // let the rest of the screen arrive
-      frames += "== " + step.until + "\n" + Frame(pty.Screen());
+      take("== " + step.until + "\n");
     }
     pty.Send(" ");
     ASSERT_TRUE(pty.WaitForText("<3> Lernstand l"));
@@ -293,7 +320,9 @@ std::string FramesOfRun(PtyScreen& pty, const std::string& item, const std::vect
   return frames;
 }
 
-void ExpectFramesOfBefore(const std::string& frames, const std::string& fixture) {
+void ExpectFramesOfBefore(PtyScreen& pty, const std::string& item, const std::vector<FrameStep>& steps,
+                          const std::string& fixture) {
+  const std::string frames = FramesOfRun(pty, item, steps, fixture);
   if (const char* record = std::getenv("VT_RECORD_FRAMES"); record != nullptr) {
     std::ofstream(std::string(record) + "/" + fixture) << frames;
     GTEST_SKIP() << "frames recorded to " << record << "/" << fixture;
@@ -307,12 +336,12 @@ TEST_F(LearningE2E, RunWithEveryOptionOffShowsTheFramesOfBefore) {
   VocabularyFileContent lesson = Lesson({VocEntry{2, 2, "house\\Haus, Heim"}});
   lesson.CheckAllMeanings = {false, true, true};
   PtyScreen pty = Start(lesson, {}, FramesProgram());
-  ExpectFramesOfBefore(FramesOfRun(pty, "1",
-                                   {{"\r", "Bitte Antwort eingeben:"},
-                                    {"Haus\r\r", "Teilweise Falsch!!"},
-                                    {" ", "Noch einmal versuchen (J/N)?"},
-                                    {"J", "Bitte Antwort eingeben:"},
-                                    {"\rHeim\r", "Lernvorgang - Kurzergebnis:"}}),
+  ExpectFramesOfBefore(pty, "1",
+                       {{"\r", "Bitte Antwort eingeben:"},
+                        {"Haus\r\r", "Teilweise Falsch!!"},
+                        {" ", "Noch einmal versuchen (J/N)?"},
+                        {"J", "Bitte Antwort eingeben:"},
+                        {"\rHeim\r", "Lernvorgang - Kurzergebnis:"}},
                        "learning_frames.txt");
 }
 
@@ -321,12 +350,12 @@ TEST_F(LearningE2E, RunWithEveryOptionOffShowsTheFramesOfBefore) {
 // just the key that goes on, so the short result counts the question wrong.
 TEST_F(LearningE2E, WrongTypedAnswerWithEveryOptionOffShowsTheFramesOfBefore) {
   PtyScreen pty = Start(Lesson({VocEntry{3, 3, "window\\Fenster"}}), {}, FramesProgram());
-  ExpectFramesOfBefore(FramesOfRun(pty, "2",
-                                   {{"3\r", "Bitte Antwort eingeben:"},
-                                    {"windaw\r", "Falsch!! Bitte Taste drücken!"},
-                                    {" ", "Noch einmal versuchen (J/N)?"},
-                                    {"N", "Die Richtige Lösung war:"},
-                                    {"+", "Lernvorgang - Kurzergebnis:"}}),
+  ExpectFramesOfBefore(pty, "2",
+                       {{"3\r", "Bitte Antwort eingeben:"},
+                        {"windaw\r", "Falsch!! Bitte Taste drücken!"},
+                        {" ", "Noch einmal versuchen (J/N)?"},
+                        {"N", "Die Richtige Lösung war:"},
+                        {"+", "Lernvorgang - Kurzergebnis:"}},
                        "learning_frames_wrong_typed.txt");
 }
 
