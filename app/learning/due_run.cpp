@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kTitle = "Fällige Vokabeln lernen:";
-
 // The console's clock, which also times the answers.
 history::Seconds NowSeconds() { return platform::Current().Now().seconds; }
 
@@ -67,7 +65,7 @@ void LearnDueVocabulary() {
   const history::Seconds now = NowSeconds();
   auto nothingDue = [now] {
     ShowMessageAndWait(
-        std::string(kTitle) + "\\" +
+        "Fällige Vokabeln lernen:\\"_cp +
         NothingDueText(history::NextDue(CurrentPairStates(), CurrentHistory(), SystemLocalDays(), now), now,
                        SystemLocalDays()));
   };

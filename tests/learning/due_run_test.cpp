@@ -98,6 +98,7 @@ TEST_F(DueRunTest, NothingDueSaysWhenTheNextPairIs) {
   console.Key(' ');
   LearnDueVocabulary();
   EXPECT_EQ(console.KeysLeft(), 0u);  // no direction asked
+  EXPECT_TRUE(ScreenHas("Fällige Vokabeln lernen:")) << Screen();
   EXPECT_TRUE(ScreenHas("Zur Zeit ist keine Vokabel")) << Screen();
   EXPECT_TRUE(ScreenHas("Die nächste ist am 13.06.2026")) << Screen();
 
