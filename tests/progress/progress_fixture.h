@@ -5,34 +5,16 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include "app/history/lesson_history.h"
 #include "app/progress/learning_history_view.h"
-
-#include "app/history/kvtml_history.h"
+#include "tests/history/history_fixture.h"
 
 namespace progress_test {
 
 using history::Outcome;
 
-// "2026-12-25T12:00Z" as UTC seconds; fails the test on a bad text.
-inline history::Seconds At(const std::string& iso) {
-  auto t = history::ParseIsoDateTime(iso);
-  EXPECT_TRUE(t.has_value()) << iso;
-  return t.value_or(0);
-}
-
-inline history::AnswerEvent Answer(history::Seconds time, history::PairId pair, int direction, int before,
-                                   int after, Outcome outcome = Outcome::kRight) {
-  history::AnswerEvent e;
-  e.time = time;
-  e.pair = pair;
-  e.direction = direction;
-  e.boxBefore = before;
-  e.boxAfter = after;
-  e.outcome = outcome;
-  return e;
-}
+using history_test::Answer;
+using history_test::At;
 
 inline history::Seconds Christmas() { return At("2026-12-25T12:00Z"); }
 

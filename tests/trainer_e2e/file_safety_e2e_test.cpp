@@ -13,6 +13,7 @@
 #include "app/vocabulary_codec.h"
 #include "tests/platform/pty_screen.h"
 #include "tests/support/temp_dir.h"
+#include "tests/trainer_e2e/trainer_steps.h"
 
 namespace {
 
@@ -59,15 +60,6 @@ class FileSafetyE2E : public ::testing::Test {
     pty.Send("\r");
     ASSERT_TRUE(pty.WaitForText("[Datei " + name)) << pty.Screen().Text();
   }
-  // From the main menu: "Vokabeln speichern" under the lesson's name, and yes
-  // to replacing the file.
-  void SaveOverTheLoadedFile(PtyScreen& pty) {
-    pty.Send("22");
-    ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
-    pty.Send("\r");
-    ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
-    pty.Send("J");
-  }
   // The trainer as the user nobody, started in workingDir, with the lesson
   // named. Only root can run it so; the test then skips. A copy of the
   // program in the test's folder, so that it does not matter whether nobody
@@ -113,7 +105,7 @@ TEST_F(FileSafetyE2E, SaveBeyondTheFileSizeLimitIsReportedAndKeepsTheOldFile) {
   PtyScreen pty = Start(1024);
   ToMainMenu(pty);
   LoadFirstFile(pty, "LEKTION.VO2");
-  SaveOverTheLoadedFile(pty);
+  trainer_steps::SaveOverTheLoadedFile(pty);
   ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
   EXPECT_TRUE(pty.WaitForText("unverändert."));
   AcknowledgeAndQuit(pty);
@@ -140,7 +132,7 @@ TEST_F(FileSafetyE2E, AnInPlaceSaveBeyondTheFileSizeLimitKeepsTheLesson) {
   ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
   pty.Send("0");
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
-  SaveOverTheLoadedFile(pty);
+  trainer_steps::SaveOverTheLoadedFile(pty);
   ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
   EXPECT_TRUE(pty.WaitForText("unverändert.")) << pty.Screen().Text();  // not begun, so nothing to put back
   EXPECT_TRUE(pty.WaitForText("(ulimit -f) erlaubt.")) << pty.Screen().Text();

@@ -12,6 +12,7 @@
 #include "app/vocabulary_codec.h"
 #include "tests/platform/pty_screen.h"
 #include "tests/support/temp_dir.h"
+#include "tests/trainer_e2e/trainer_steps.h"
 
 namespace {
 
@@ -68,11 +69,7 @@ class LearningE2E : public ::testing::Test {
     ASSERT_TRUE(pty.WaitForText("<3> Lernstand l")) << pty.Screen().Text();
     pty.Send("0");
     ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
-    pty.Send("22");
-    ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
-    pty.Send("\r");
-    ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
-    pty.Send("J");
+    trainer_steps::SaveOverTheLoadedFile(pty);
     ASSERT_TRUE(pty.WaitForText("<2> Vokabeln speichern")) << pty.Screen().Text();
     pty.Send("00");
     EXPECT_EQ(pty.WaitExit(), 0);

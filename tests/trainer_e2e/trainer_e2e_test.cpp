@@ -11,6 +11,7 @@
 #include "app/vocabulary_codec.h"
 #include "tests/platform/pty_screen.h"
 #include "tests/support/temp_dir.h"
+#include "tests/trainer_e2e/trainer_steps.h"
 
 namespace {
 
@@ -259,11 +260,7 @@ TEST_F(TrainerE2E, ALessonOnTheCommandLineIsLoadedAtStart) {
   pty.Send("0");
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   // The trainer works in the lesson's folder: saving replaces the file loaded.
-  pty.Send("22");
-  ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
-  pty.Send("\r");
-  ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
-  pty.Send("J");
+  trainer_steps::SaveOverTheLoadedFile(pty);
   ASSERT_TRUE(pty.WaitForText("<2> Vokabeln speichern")) << pty.Screen().Text();
   pty.Send("0");
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
