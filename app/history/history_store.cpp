@@ -29,6 +29,11 @@ constexpr int kLargestInterval = 9999;
 // that counting on from a file's next id cannot overflow.
 constexpr std::int64_t kLargestId = std::int64_t{1} << 53;
 constexpr int kLargestNewPerDay = 100000;
+// Answers lie between the years 0000 and 9999, the dates a KVTML file can
+// give, with a week to spare for any offset. The report's figures walk every
+// day from the first answer to the last, which a time far beyond never ends.
+constexpr Seconds kEarliestTime = -62167219200 - 7 * 86400;  // 0000-01-01 less a week
+constexpr Seconds kLatestTime = 253402300800 + 7 * 86400;    // 10000-01-01 and a week
 
 const char* const kIntervalNames[4] = {"interval_box2", "interval_box3", "interval_box4", "interval_box5"};
 constexpr const char* kNewPerDayName = "new_pairs_per_day";
@@ -197,7 +202,7 @@ LessonHistory ReadTables(sqlite3* db, std::vector<SavedPair>& pairs) {
   while (Step(s.get())) {
     sqlite3_stmt* r = s.get();
     AnswerEvent e;
-    e.time = IntColumn(r, 0, INT64_MIN, INT64_MAX);
+    e.time = IntColumn(r, 0, kEarliestTime, kLatestTime);
     e.pair = IntColumn(r, 1, 1, kLargestId);
     e.direction = static_cast<int>(IntColumn(r, 2, 1, 2));
     e.boxBefore = static_cast<int>(IntColumn(r, 3, 1, 5));

@@ -138,6 +138,16 @@ TEST_F(HistoryStoreTest, AFailedSaveLeavesTheOldHistoryWhole) {
   EXPECT_EQ(history::LoadHistory("ALLTAG.VOH").history.events().size(), 2003u);
 }
 
+// The earliest and the latest moment a KVTML date can give (vo2 writes them
+// into a history) are times of a usable file.
+TEST_F(HistoryStoreTest, AnswersAtTheEndsOfTheImportedDatesComeBack) {
+  for (const char* date : {"0000-01-01T00:00+99:99", "9999-12-31T23:59:60-99:99"})
+    h.Record(Answer(At(date), entries[0].id, 1, 2, 2));
+  const auto loaded = SaveAndLoad();
+  ASSERT_EQ(loaded.status, LoadStatus::kLoaded) << platform::Cp437ToUtf8(loaded.message);
+  EXPECT_EQ(loaded.history.events(), h.events());
+}
+
 // A database of some other program, made with SQLite itself.
 std::string OtherDatabase(const char* sql) {
   const std::string path = "other.db";
@@ -185,6 +195,10 @@ class BadFileTest : public HistoryStoreTest, public ::testing::WithParamInterfac
     if (what == "a value out of range") {
       WriteFile("other.db", GoodFile());
       return OtherDatabase("UPDATE events SET direction = 3 WHERE rowid = 2;");
+    }
+    if (what == "a time beyond any date") {
+      WriteFile("other.db", GoodFile());
+      return OtherDatabase("UPDATE events SET time = 4000000000000000000 WHERE rowid = 2;");
     }
     if (what == "a next id at the end of the range") {
       WriteFile("other.db", GoodFile());
@@ -244,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"our id, no tables", LoadStatus::kDamaged, "beschädigt", true},
         BadFile{"a view in place of a table", LoadStatus::kDamaged, "beschädigt", true},
         BadFile{"a value out of range", LoadStatus::kDamaged, "beschädigt", true},
+        BadFile{"a time beyond any date", LoadStatus::kDamaged, "beschädigt", true},
         BadFile{"a next id at the end of the range", LoadStatus::kDamaged, "beschädigt", true},
         BadFile{"truncated", LoadStatus::kDamaged, "beschädigt", true},
         BadFile{"a damaged page", LoadStatus::kDamaged, "beschädigt", true}),
