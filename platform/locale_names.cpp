@@ -34,6 +34,14 @@ struct SingleByteNames {
   }
 };
 
+// The tables of a single-byte code set, made once: a directory search asks
+// for every name it reads.
+const SingleByteNames& NamesOf(CodeSet set) {
+  static const SingleByteNames latin1(CodeSet::kLatin1);
+  static const SingleByteNames latin9(CodeSet::kLatin9);
+  return set == CodeSet::kLatin9 ? latin9 : latin1;
+}
+
 }  // namespace
 
 CodeSet NameCodeSet() { return gNameCodeSet; }
@@ -41,7 +49,7 @@ void SetNameCodeSet(CodeSet set) { gNameCodeSet = set; }
 
 std::string DiskName(std::string_view cp437, CodeSet set) {
   if (InUtf8(set)) return Cp437ToUtf8(cp437);
-  const SingleByteNames names(set);
+  const SingleByteNames& names = NamesOf(set);
   std::string out;
   for (unsigned char c : cp437) {
     const int byte = names.byteOfCp437[c];
@@ -56,7 +64,7 @@ std::optional<std::string> NameOnDisk(std::string_view bytes, CodeSet set) {
     if (Cp437ToUtf8(name) != bytes) return std::nullopt;
     return name;
   }
-  const SingleByteNames names(set);
+  const SingleByteNames& names = NamesOf(set);
   std::string name;
   for (unsigned char b : bytes) {
     const int code = names.cp437OfByte[b];
@@ -68,7 +76,7 @@ std::optional<std::string> NameOnDisk(std::string_view bytes, CodeSet set) {
 
 std::string LocaleWord(std::string_view bytes, CodeSet set) {
   if (InUtf8(set)) return Utf8ToCp437(bytes);
-  const SingleByteNames names(set);
+  const SingleByteNames& names = NamesOf(set);
   std::string word;
   for (unsigned char b : bytes)
     if (const int code = names.cp437OfByte[b]; code >= 0) word += static_cast<char>(code);

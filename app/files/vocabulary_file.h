@@ -8,13 +8,13 @@
 
 #include "platform/plain_files.h"
 
+// The current lesson as the bytes of a vocabulary file.
+std::string EncodedLesson();
+
 // Writes the current lesson to the named file, creating it or replacing it as a
 // whole (see platform::ReplaceFileContent: on failure an existing file keeps its
 // old content, unless it had to be written in place). status 0 when written, -1
 // when a file operation failed; the outcome says which, errno why.
-// The current lesson as the bytes of a vocabulary file.
-std::string EncodedLesson();
-
 platform::WriteOutcome WriteVocabularyFile(std::string_view fileName, std::int16_t& status);
 
 // Loads the named file into the lesson. Precondition: the caller has just reset

@@ -6,6 +6,7 @@
 #include "app/files/vocabulary_file.h"
 #include "app/lesson.h"
 #include "app/lesson_history/current_history.h"
+#include "app/lesson_location.h"
 #include "framework/core/windows.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
@@ -71,10 +72,8 @@ RescueCopy WriteRescueCopy() {
       rescue.path = platform::WriteUnguessableFile(TemporaryFolder(), kTemporaryPrefix, kExtension, bytes);
   }
   if (!rescue.path.empty()) {
-    const std::string copy = platform::LocaleWord(rescue.path);
-    rescue.location = LocationOfFile(copy);
     // The learning history of the session goes beside the copy, under its name.
-    SaveHistoryBeside(copy);
+    SaveHistoryBeside(platform::LocaleWord(rescue.path));
   }
   return rescue;
 }

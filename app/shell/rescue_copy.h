@@ -14,12 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/lesson_location.h"
-
 struct RescueCopy {
-  bool needed = false;      // the lesson had changes not yet saved
-  std::string path;         // UTF-8, absolute; empty when writing failed
-  LessonLocation location;  // of the copy, for the files that go beside it
+  bool needed = false;  // the lesson had changes not yet saved
+  std::string path;     // UTF-8, absolute; empty when writing failed
 };
 
 RescueCopy WriteRescueCopy();
