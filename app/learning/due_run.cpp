@@ -1,13 +1,12 @@
 #include "app/learning/due_run.h"
 
-#include <cstdio>
-
 #include "app/history/due_reviews.h"
 #include "app/learning/learning_menu.h"
 #include "app/learning/learning_run.h"
 #include "app/lesson.h"
 #include "app/lesson_history/current_history.h"
 #include "framework/core/display.h"
+#include "framework/core/text.h"
 #include "framework/core/windows.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -17,12 +16,6 @@ namespace {
 
 // The console's clock, which also times the answers.
 history::Seconds NowSeconds() { return platform::Current().Now().seconds; }
-
-std::string TwoDigits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
-}
 
 }  // namespace
 
