@@ -57,12 +57,14 @@ std::string NothingDueText(std::optional<history::Seconds> next, history::Second
 void LearnDueVocabulary() {
   const history::Seconds now = NowSeconds();
   auto nothingDue = [now] {
+    const history::LocalDays days = SystemLocalDays();
     ShowMessageAndWait(
         "Fällige Vokabeln lernen:\\"_cp +
-        NothingDueText(history::NextDue(CurrentPairStates(), CurrentHistory(), SystemLocalDays(), now), now,
-                       SystemLocalDays()));
+        NothingDueText(history::NextDue(CurrentPairStates(), CurrentHistory(), days, now), now, days));
   };
-  if (DueQuestions(AskedDirections::kBoth, now).empty()) {
+  // The due questions of both directions, then those of the directions chosen.
+  std::vector<Question> due = DueQuestions(AskedDirections::kBoth, now);
+  if (due.empty()) {
     nothingDue();
     return;
   }
@@ -71,7 +73,7 @@ void LearnDueVocabulary() {
   if (!choice) return;
   LearningRun run(choice->directions, choice->practice);
   if (!run.PracticeFits()) return;
-  const std::vector<Question> due = DueQuestions(choice->directions, now);
+  std::erase_if(due, [&choice](const Question& q) { return !Asks(choice->directions, q.direction); });
   if (due.empty()) {
     nothingDue();
     return;
