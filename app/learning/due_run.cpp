@@ -1,13 +1,12 @@
 #include "app/learning/due_run.h"
 
-#include <cstdio>
-
 #include "app/history/due_reviews.h"
 #include "app/learning/learning_menu.h"
 #include "app/learning/learning_run.h"
 #include "app/lesson.h"
 #include "app/lesson_history/current_history.h"
 #include "framework/core/display.h"
+#include "framework/core/text.h"
 #include "framework/core/windows.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -17,12 +16,6 @@ namespace {
 
 // The console's clock, which also times the answers.
 history::Seconds NowSeconds() { return platform::Current().Now().seconds; }
-
-std::string TwoDigits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
-}
 
 }  // namespace
 
@@ -64,12 +57,14 @@ std::string NothingDueText(std::optional<history::Seconds> next, history::Second
 void LearnDueVocabulary() {
   const history::Seconds now = NowSeconds();
   auto nothingDue = [now] {
+    const history::LocalDays days = SystemLocalDays();
     ShowMessageAndWait(
         "Fällige Vokabeln lernen:\\"_cp +
-        NothingDueText(history::NextDue(CurrentPairStates(), CurrentHistory(), SystemLocalDays(), now), now,
-                       SystemLocalDays()));
+        NothingDueText(history::NextDue(CurrentPairStates(), CurrentHistory(), days, now), now, days));
   };
-  if (DueQuestions(AskedDirections::kBoth, now).empty()) {
+  // The due questions of both directions, then those of the directions chosen.
+  std::vector<Question> due = DueQuestions(AskedDirections::kBoth, now);
+  if (due.empty()) {
     nothingDue();
     return;
   }
@@ -78,7 +73,7 @@ void LearnDueVocabulary() {
   if (!choice) return;
   LearningRun run(choice->directions, choice->practice);
   if (!run.PracticeFits()) return;
-  const std::vector<Question> due = DueQuestions(choice->directions, now);
+  std::erase_if(due, [&choice](const Question& q) { return !Asks(choice->directions, q.direction); });
   if (due.empty()) {
     nothingDue();
     return;

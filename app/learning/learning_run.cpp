@@ -17,11 +17,6 @@ namespace {
 constexpr std::int16_t kLowestBox = 1;
 constexpr std::int16_t kHighestBox = 5;
 
-std::int16_t& BoxOf(Question q) {
-  VocEntry& e = gLesson.VocTable[static_cast<std::size_t>(q.entry)];
-  return q.direction == Direction::kFirst ? e.Box1 : e.Box2;
-}
-
 int SelectedCount(AskedDirections directions, std::int16_t box) {
   int selected = 0;
   for (Direction d : {Direction::kFirst, Direction::kSecond})

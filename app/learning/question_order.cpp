@@ -16,6 +16,11 @@ int DrawListPosition(int remaining) { return std::uniform_int_distribution<int>(
 
 const std::mt19937& LearningRandom() { return gRandom; }
 
+std::int16_t& BoxOf(Question q) {
+  VocEntry& e = gLesson.VocTable[static_cast<std::size_t>(q.entry)];
+  return q.direction == Direction::kFirst ? e.Box1 : e.Box2;
+}
+
 QuestionOrder::QuestionOrder(QuestionListBlock& lists, AskedDirections asked)
     : first_{lists.Count1, lists.List1, Asks(asked, Direction::kFirst) ? lists.Count1 : std::int16_t{0}},
       second_{lists.Count2, lists.List2, Asks(asked, Direction::kSecond) ? lists.Count2 : std::int16_t{0}} {}

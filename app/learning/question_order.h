@@ -23,6 +23,9 @@ struct Question {
   Direction direction = Direction::kFirst;
 };
 
+// The entry's box in the question's direction (Box1 or Box2).
+std::int16_t& BoxOf(Question q);
+
 // Works on the entry lists of the question lists, built for the chosen box:
 // an entry asked is taken off its list, one not yet asked stays.
 class QuestionOrder {

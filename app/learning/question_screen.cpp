@@ -28,11 +28,6 @@ std::string AskedLabel(Direction direction, int lines) {
   return name + "(" + IntToText(static_cast<std::int16_t>(lines)) + " Antworten):";
 }
 
-std::int16_t CurrentBox(const Question& q) {
-  const VocEntry& e = gLesson.VocTable[static_cast<std::size_t>(q.entry)];
-  return q.direction == Direction::kFirst ? e.Box1 : e.Box2;
-}
-
 }  // namespace
 
 void ShowStatus(const std::string& text) {
@@ -95,6 +90,6 @@ void DrawQuestionScreen(const QuestionOnScreen& q, QuestionScreenMode mode) {
   WriteAt(4, 58, "Vokabel:");
   WriteAt(5, 58, "Kasten :");
   WriteAt(4, 66, NumberField(q.question.entry, 4, 0));
-  WriteAt(5, 66, NumberField(CurrentBox(q.question), 4, 0));
+  WriteAt(5, 66, NumberField(BoxOf(q.question), 4, 0));
   ShowOffscreen();
 }

@@ -12,6 +12,7 @@
 void EditImpressum();
 
 // Edits the two language names, the six answer options and, after each
-// language's three, whether its typos are forgiven (the lesson's extras). They are taken
-// however the form is left, ESC included, and OptionsSaved is cleared.
+// language's three, the lesson's extras: whether its typos are forgiven and
+// whether differences are shown (and "+" taken). They are taken however the
+// form is left, ESC included, and OptionsSaved is cleared.
 void EditLanguagesAndOptions();

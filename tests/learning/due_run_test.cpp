@@ -112,6 +112,30 @@ TEST_F(DueRunTest, NothingDueSaysWhenTheNextPairIs) {
             "In der gewählten Richtung ist\\zur Zeit keine Vokabel fällig.\\Bitte Taste drücken.\\"_cp);
 }
 
+// Due in direction 2 only: the direction menu comes, and direction 1 asks
+// nothing, says so and leaves the boxes and the history as they were.
+TEST_F(DueRunTest, DueOnlyInTheOtherDirectionAsksNothing) {
+  AddPair("one\\x", 3, 2);
+  GivePairIds();
+  CurrentHistory().Record({.time = kMonday - 3600,
+                           .pair = gLesson.VocTable[1].pairId,
+                           .direction = 1,
+                           .boxBefore = 2,
+                           .boxAfter = 3});
+  ASSERT_EQ(DueQuestions(AskedDirections::kFirst, kMonday).size(), 0u);
+  ASSERT_EQ(DueQuestions(AskedDirections::kSecond, kMonday).size(), 1u);
+
+  console.Type("1");  // direction 1
+  console.Key(' ');
+  LearnDueVocabulary();
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_TRUE(ScreenHas("In der gewählten Richtung ist")) << Screen();
+  EXPECT_FALSE(ScreenHas("gestellten Fragen")) << Screen();
+  EXPECT_EQ(Entry(1).Box1, 3);
+  EXPECT_EQ(Entry(1).Box2, 2);
+  EXPECT_EQ(CurrentHistory().events().size(), 1u);
+}
+
 TEST_F(DueRunTest, AnAnswerBecomesOneEventOfItsPair) {
   AnsweredQuestion a;
   a.entry = 1;
