@@ -45,8 +45,9 @@ struct Fit {
   bool even = false;
 };
 
-Fit FitOf(std::string_view text, char separator) {
-  const auto read = ReadRecords(text, separator);
+using Records = std::variant<std::vector<Record>, FormatError>;
+
+Fit FitOf(const Records& read) {
   const auto* records = std::get_if<std::vector<Record>>(&read);
   if (!records || records->empty()) return {};
   Fit fit{true, true};
@@ -57,19 +58,32 @@ Fit FitOf(std::string_view text, char separator) {
   return fit;
 }
 
-}  // namespace
-
-char CsvSeparator(std::string_view text) {
-  const Fit comma = FitOf(text, kComma);
-  const Fit semicolon = FitOf(text, kSemicolon);
+// CsvSeparator's choice, from how the records split by each fit.
+char SeparatorOfFits(const Fit& comma, const Fit& semicolon, std::string_view text) {
   if (comma.fits != semicolon.fits) return comma.fits ? kComma : kSemicolon;
   if (comma.fits && comma.even != semicolon.even) return comma.even ? kComma : kSemicolon;
   return FirstRecordSeparator(text);
 }
 
+// The records split by the separator given, else by the one CsvSeparator
+// chooses: the split it chose by is the one kept, not made again.
+Records RecordsOf(std::string_view text, char separator) {
+  if (separator) return ReadRecords(text, separator);
+  Records byComma = ReadRecords(text, kComma);
+  Records bySemicolon = ReadRecords(text, kSemicolon);
+  return SeparatorOfFits(FitOf(byComma), FitOf(bySemicolon), text) == kComma ? std::move(byComma)
+                                                                             : std::move(bySemicolon);
+}
+
+}  // namespace
+
+char CsvSeparator(std::string_view text) {
+  return SeparatorOfFits(FitOf(ReadRecords(text, kComma)), FitOf(ReadRecords(text, kSemicolon)), text);
+}
+
 ReadResult ReadCsv(std::string_view text, char separator, bool header) {
   ReadResult result;
-  auto read = ReadRecords(text, separator ? separator : CsvSeparator(text));
+  Records read = RecordsOf(text, separator);
   if (auto* error = std::get_if<FormatError>(&read)) {
     result.error = *error;
     return result;

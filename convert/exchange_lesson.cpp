@@ -20,7 +20,11 @@ std::string BitsOf(const ExchangeOptions& options) {
   return bits;
 }
 
-std::string LineWhere(int line) { return Fill(platform::Translate("line %d"), {line}); }
+std::string LineWhere(int line) {
+  // Looked up in the translations once, not for each pair of a file.
+  static const std::string format = platform::Translate("line %d");
+  return Fill(format, {line});
+}
 
 ExchangePair PairFromColumns(std::vector<std::string> columns, std::string where) {
   ExchangePair pair;

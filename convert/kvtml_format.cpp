@@ -226,9 +226,10 @@ ReadResult ReadKvtml(std::string_view text, const IdentifierChoice& columns) {
   lesson.language2 = second->name;
   lesson.info = InfoOf(root);
   lesson.options = OptionsFromBits(root.child(kOwnElement).child_value("options"));
+  const std::string entryWhere = Translate("entry id %s");
   for (pugi::xml_node entry : root.child("entries").children("entry")) {
     ExchangePair pair;
-    pair.where = Fill(Translate("entry id %s"), {entry.attribute("id").value()});
+    pair.where = Fill(entryWhere, {entry.attribute("id").value()});
     pugi::xml_node t1, t2;
     for (pugi::xml_node t : entry.children("translation")) {
       if (first->id == t.attribute("id").value()) t1 = t;

@@ -117,19 +117,27 @@ struct CheckedPair {
   std::vector<std::string> problems;
 };
 
-CheckedPair Check(const ExchangePair& pair, Transliteration& translit) {
+// The rules of a pair's meanings and the names of its boxes, the same for
+// every pair: made once per lesson, not looked up in the translations for
+// each of its pairs.
+struct PairRules {
+  TextRule meaning1{Translate("meaning 1"), kMeaningWidth, true};
+  TextRule meaning2{Translate("meaning 2"), kMeaningWidth, true};
+  std::string box1 = Translate("box 1");
+  std::string box2 = Translate("box 2");
+};
+
+CheckedPair Check(const ExchangePair& pair, const PairRules& rules, Transliteration& translit) {
   CheckedPair checked;
   checked.problems = pair.problems;
   std::string reason;
-  const auto m1 = FittingForm(TrimBlanks(pair.meaning1), {Translate("meaning 1"), kMeaningWidth, true},
-                              translit, reason);
+  const auto m1 = FittingForm(TrimBlanks(pair.meaning1), rules.meaning1, translit, reason);
   if (!m1) checked.problems.push_back(reason);
-  const auto m2 = FittingForm(TrimBlanks(pair.meaning2), {Translate("meaning 2"), kMeaningWidth, true},
-                              translit, reason);
+  const auto m2 = FittingForm(TrimBlanks(pair.meaning2), rules.meaning2, translit, reason);
   if (!m2) checked.problems.push_back(reason);
-  const auto b1 = BoxOf(pair.box1, Translate("box 1"), reason);
+  const auto b1 = BoxOf(pair.box1, rules.box1, reason);
   if (!b1) checked.problems.push_back(reason);
-  const auto b2 = BoxOf(pair.box2, Translate("box 2"), reason);
+  const auto b2 = BoxOf(pair.box2, rules.box2, reason);
   if (!b2) checked.problems.push_back(reason);
   if (checked.problems.empty()) checked.entry = VocEntry{*b1, *b2, JoinMeanings(*m1, *m2)};
   return checked;
@@ -224,9 +232,10 @@ Conversion ToVocabularyContent(const ExchangeLesson& lesson, const std::string& 
                c.Info.text[static_cast<std::size_t>(i) + 1], result, translit);
   }
 
+  const PairRules rules;
   for (std::size_t i = 0; i < lesson.pairs.size(); ++i) {
     const ExchangePair& pair = lesson.pairs[i];
-    CheckedPair checked = Check(pair, translit);
+    CheckedPair checked = Check(pair, rules, translit);
     if (checked.problems.empty() && c.Entries.size() >= static_cast<std::size_t>(kMaxVocabulary))
       checked.problems.push_back(Fill(Translate("more than %d pairs"), {kMaxVocabulary}));
     if (checked.problems.empty()) {
