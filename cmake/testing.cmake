@@ -1,3 +1,10 @@
+# faketime's library, which tests preload into the program they run to move
+# its clock. Not the faketime command: it runs the program as its child (so a
+# signal sent to the pid started reaches the wrong process), and it fails now
+# and then when many start at once ("sem_open: File exists").
+find_file(VT_LIBFAKETIME libfaketime.so.1
+          PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime /usr/lib/faketime NO_DEFAULT_PATH REQUIRED)
+
 # vt_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest executable; every TEST in it becomes a ctest case. Tests run in
 # their own source folder's copy of the fixtures, with the binary's folder as the

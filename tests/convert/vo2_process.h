@@ -17,10 +17,12 @@ struct Outcome {
 
 // Runs vo2 with the words (a shell command line) in the current directory,
 // with the user's locale when one is given, and at a moment of UTC (as
-// faketime takes it, "2026-12-21 12:00:00") when one is given.
+// faketime takes it, "2026-12-21 12:00:00") when one is given, through
+// faketime's library preloaded into vo2.
 inline Outcome Vo2(const std::string& words, const std::string& lang = "C.UTF-8",
                    const std::string& utc = "") {
-  const std::string clock = utc.empty() ? "" : "TZ=UTC faketime '" + utc + "' ";
+  const std::string clock =
+      utc.empty() ? "" : "TZ=UTC LD_PRELOAD=" VT_LIBFAKETIME " FAKETIME='@" + utc + "' ";
   // The words' own redirections apply inside the braces.
   const std::string command = "{ LC_ALL= LC_CTYPE= LC_MESSAGES= LANGUAGE= LANG=" + lang + " " + clock +
                               VT_VO2 + " " + words + "; } >out.txt 2>err.txt";
