@@ -21,8 +21,8 @@ struct Outcome {
 // faketime's library preloaded into vo2.
 inline Outcome Vo2(const std::string& words, const std::string& lang = "C.UTF-8",
                    const std::string& utc = "") {
-  const std::string clock =
-      utc.empty() ? "" : "TZ=UTC LD_PRELOAD=" VT_LIBFAKETIME " FAKETIME='@" + utc + "' ";
+  const std::string clock = utc.empty() ? ""
+                                        : "TZ=UTC LD_PRELOAD=" VT_LIBFAKETIME " FAKETIME='@" + utc + "' ";
   // The words' own redirections apply inside the braces.
   const std::string command = "{ LC_ALL= LC_CTYPE= LC_MESSAGES= LANGUAGE= LANG=" + lang + " " + clock +
                               VT_VO2 + " " + words + "; } >out.txt 2>err.txt";
