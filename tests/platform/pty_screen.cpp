@@ -8,12 +8,16 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include <vterm.h>
 
@@ -34,6 +38,40 @@ struct VirtualScreenCallbacks {
 };
 
 namespace {
+
+// Whether the process sleeps in a call that waits for input with no end set
+// to the wait: a read, or a poll or select without a timeout (a wait for the
+// terminal's answers or for the rest of a key has one). Where the kernel does
+// not tell the call, any sleep counts.
+bool WaitsForInput(pid_t pid) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::ifstream syscall(proc + "/syscall");
+  std::string call;
+  if (syscall >> call) {
+    if (call == "running") return false;
+    char* end = nullptr;
+    const long number = std::strtol(call.c_str(), &end, 10);
+    if (*end == '\0') {
+      std::vector<unsigned long> args;
+      for (std::string arg; args.size() < 6 && syscall >> arg;) args.push_back(std::stoul(arg, nullptr, 16));
+      if (args.size() < 6) return false;
+      if (number == SYS_read) return true;
+      if (number == SYS_ppoll) return args[2] == 0;
+      if (number == SYS_pselect6) return args[4] == 0;
+#ifdef SYS_poll
+      if (number == SYS_poll) return static_cast<int>(args[2]) == -1;
+#endif
+#ifdef SYS_select
+      if (number == SYS_select) return args[4] == 0;
+#endif
+      return false;
+    }
+  }
+  std::string stat;
+  std::getline(std::ifstream(proc + "/stat"), stat);
+  const std::size_t name = stat.rfind(')');
+  return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] == 'S';
+}
 
 const VTermScreenCallbacks kCallbacks = {
     nullptr, nullptr, nullptr, &VirtualScreenCallbacks::OnProperty, nullptr, nullptr, nullptr, nullptr,
@@ -185,6 +223,15 @@ PtyScreen::~PtyScreen() {
 }
 
 void PtyScreen::Send(std::string_view bytes) {
+  if (bytes.empty()) return;
+  // A lone ESC is the ESC key only once no more bytes of a longer key have
+  // come for a while: what follows it waits until the program has taken it.
+  if (escapeLast_) (void)WaitForRest();
+  escapeLast_ = bytes.back() == '\x1b';
+  Write(bytes);
+}
+
+void PtyScreen::Write(std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = write(master_, bytes.data(), bytes.size());
     if (n > 0) {
@@ -201,6 +248,11 @@ bool PtyScreen::ReadOnce(int waitMs) {
   if (closed_) return false;
   pollfd p{master_, POLLIN, 0};
   if (poll(&p, 1, waitMs) <= 0) return true;
+  return ReadNow() >= 0;
+}
+
+int PtyScreen::ReadNow() {
+  if (closed_) return -1;
   char buffer[65536];
   ssize_t n = read(master_, buffer, sizeof buffer);
   if (n > 0) {
@@ -214,12 +266,12 @@ bool PtyScreen::ReadOnce(int waitMs) {
          ++at)
       replies += "\x1b[?0u";  // no flags pushed yet
     replies += screen_.TakeReplies();
-    if (!replies.empty()) Send(replies);
-    return true;
+    if (!replies.empty()) Write(replies);
+    return static_cast<int>(n);
   }
-  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return 0;
   closed_ = true;  // EIO: every end of the terminal's other side is closed
-  return false;
+  return -1;
 }
 
 void PtyScreen::Pump(std::chrono::milliseconds duration) {
@@ -253,6 +305,41 @@ testing::AssertionResult PtyScreen::WaitForText(std::string_view utf8, std::chro
 
 testing::AssertionResult PtyScreen::WaitForOutput(std::string_view bytes, std::chrono::milliseconds timeout) {
   return WaitUntil([&](const VirtualScreen&) { return output_.find(bytes) != std::string::npos; }, timeout);
+}
+
+testing::AssertionResult PtyScreen::WaitForRest(std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    // Asked in this order: all that was typed has been read by the program,
+    // then it waits (so it went to wait after taking it), and then what it
+    // wrote before is all handed over by the reads, as a read or poll that
+    // finds nothing first lets the kernel pass on what is on its way.
+    const bool waiting = Reap(false) || (!InputPending() && WaitsForInput(pid_));
+    bool came = false;
+    for (int n; (n = ReadNow()) != 0;) {
+      if (n < 0) return testing::AssertionSuccess() << "the terminal is closed";
+      came = true;
+    }
+    if (waiting && !came) return testing::AssertionSuccess() << "the program waits for input";
+    if (std::chrono::steady_clock::now() >= end)
+      return testing::AssertionFailure() << "the program did not come to wait for input within "
+                                         << timeout.count() << " ms; the screen:\n"
+                                         << screen_.Text();
+    if (!came) ReadOnce(1);
+  }
+}
+
+bool PtyScreen::InputPending() const {
+  char name[64];
+  if (closed_ || ptsname_r(master_, name, sizeof name) != 0) return false;
+  // Opened for the question only: held open, it would keep the terminal from
+  // ever telling that the program's side has closed.
+  const int terminal = open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (terminal < 0) return false;
+  pollfd p{terminal, POLLIN, 0};
+  const bool pending = poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
+  close(terminal);
+  return pending;
 }
 
 void PtyScreen::Resize(int rows, int columns) {

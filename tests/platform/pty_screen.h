@@ -103,7 +103,9 @@ class PtyScreen {
   PtyScreen(const PtyScreen&) = delete;
   PtyScreen& operator=(const PtyScreen&) = delete;
 
-  // Bytes as typed on the terminal's keyboard.
+  // Bytes as typed on the terminal's keyboard. Bytes after a lone ESC are
+  // typed once the program has taken it for the ESC key, not as the start of
+  // a longer key.
   void Send(std::string_view bytes);
   // Reads what the program writes, for the given time.
   void Pump(std::chrono::milliseconds duration);
@@ -117,6 +119,12 @@ class PtyScreen {
   // Until everything the program wrote contains these bytes.
   testing::AssertionResult WaitForOutput(std::string_view bytes,
                                          std::chrono::milliseconds timeout = kDefaultTimeout);
+  // Reads until the program has read all that was sent, waits for input with
+  // no end set to its wait, and all it wrote has been read; or until it has
+  // ended. A screen taken then is whole: the terminal hands over a
+  // large frame in parts, and a wait for its first rows can end before its
+  // last rows have come.
+  testing::AssertionResult WaitForRest(std::chrono::milliseconds timeout = kDefaultTimeout);
 
   const VirtualScreen& Screen() const { return screen_; }
   VirtualScreen& Screen() { return screen_; }
@@ -139,12 +147,20 @@ class PtyScreen {
  private:
   // Reads what is there, waiting at most waitMs; false when nothing more can come.
   bool ReadOnce(int waitMs);
+  // Whether typed bytes wait on the program's side, not yet read by it.
+  bool InputPending() const;
+  // Bytes to the program, at once.
+  void Write(std::string_view bytes);
+  // One read of what is there, without waiting: the count of bytes taken, 0
+  // when none, -1 when nothing more can come.
+  int ReadNow();
   bool Reap(bool wait);
 
   int master_ = -1;
   pid_t pid_ = -1;
   std::optional<int> exit_;
   bool closed_ = false;
+  bool escapeLast_ = false;  // the last bytes sent ended with ESC
   VirtualScreen screen_;
   std::string output_;
   bool kittyKeyboard_ = false;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "tests/platform/pty_screen.h"
 #include "tests/support/screen_check.h"
@@ -82,6 +83,25 @@ TEST(TerminalConsoleEndToEnd, FirstScreenShowsThePageInItsColours) {
   EXPECT_EQ(s.Background(24, 0).index, 7);
   EXPECT_EQ(s.Background(12, 79).index, 2);
   pty.Send("q");
+  EXPECT_EQ(pty.WaitExit(), 0);
+}
+
+// At rest means waiting for input, all that was typed read: not a sleep, nor
+// a wait for a child, nor a wait with a line typed and not yet taken.
+TEST(TerminalConsoleEndToEnd, AtRestIsAWaitForInput) {
+  std::string call;
+  if (!(std::ifstream("/proc/self/syscall") >> call))
+    GTEST_SKIP() << "this kernel does not tell which call a process waits in";
+  PtyOptions options;
+  options.argv = {"/bin/sh", "-c",
+                  "printf before; sleep 0.2; printf ' after'; read line; echo \"got $line\"; read line"};
+  PtyScreen pty(options);
+  ASSERT_TRUE(pty.WaitForRest());
+  EXPECT_TRUE(pty.Screen().Row(0).starts_with("before after")) << pty.Screen().Text();
+  pty.Send("x\r");
+  ASSERT_TRUE(pty.WaitForRest());
+  EXPECT_TRUE(pty.Screen().Row(1).starts_with("got x")) << pty.Screen().Text();
+  pty.Send("\r");
   EXPECT_EQ(pty.WaitExit(), 0);
 }
 

@@ -61,7 +61,14 @@ class LearningE2E : public ::testing::Test {
     ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
     pty.Send("5");
     ASSERT_TRUE(pty.WaitForText("Fehler zeigen, [+]")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForRest());
     pty.Send(std::string(static_cast<std::size_t>(field - 1), '\r') + "x\x1b");
+    // Gone, the form: a key sent while ESC may still be taken for the start
+    // of a longer key would make one key of both.
+    ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) {
+      return s.Text().find("Sprachen/Optionen") == std::string::npos;
+    })) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForRest());
   }
   // From the short result: the lesson saved over LISTE.VO2, the program left.
   static void SaveAndQuit(PtyScreen& pty) {
@@ -102,6 +109,7 @@ TEST_F(LearningE2E, SlipRefusedIsMarkedAndPlusOnTheSolutionMovesTheBoxUp) {
   ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:")) << pty.Screen().Text();
   pty.Send("windaw\r");
   ASSERT_TRUE(pty.WaitForText("Falsch!! Bitte Taste drücken!")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForRest());
   const VirtualScreen& s = pty.Screen();
   // ">windaw<" from column 13 of row 17: the "a" at column 18 differs.
   EXPECT_EQ(s.CellText(17, 18), "a");
@@ -114,6 +122,7 @@ TEST_F(LearningE2E, SlipRefusedIsMarkedAndPlusOnTheSolutionMovesTheBoxUp) {
   pty.Send("N");
   ASSERT_TRUE(pty.WaitForText("[+] Ich hatte recht")) << pty.Screen().Text();
   EXPECT_TRUE(pty.WaitForText("Die Richtige Lösung war:"));
+  ASSERT_TRUE(pty.WaitForRest());
   EXPECT_EQ(s.CellText(17, 18), "o");  // " window " from column 13
   EXPECT_FALSE(SameLook(s, 17, 18, 17, 17));
   EXPECT_TRUE(SameLook(s, 17, 14, 17, 17));
@@ -135,6 +144,7 @@ TEST_F(LearningE2E, SlipForgivenWithTheOptionOnShowsTheAlternative) {
   ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:")) << pty.Screen().Text();
   pty.Send("windaw\r");
   ASSERT_TRUE(pty.WaitForText("Tippfehler! Richtig ist:")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForRest());
   const VirtualScreen& s = pty.Screen();
   EXPECT_NE(s.Row(17).find(">window"), std::string::npos) << s.Text();
   EXPECT_TRUE(s.Reverse(17, 18));  // the "o" typed as "a"
@@ -151,6 +161,7 @@ TEST_F(LearningE2E, FlashcardRunMovesTheBoxesByTheGrades) {
   ToFirstQuestion(pty, "K", "1", "3");
   for (int question = 0; question < 2; ++question) {
     ASSERT_TRUE(pty.WaitForText("Karteikarte: Bitte Taste drücken!")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForRest());
     const bool house = pty.Screen().Row(13).find("house") != std::string::npos;
     pty.Send(" ");
     ASSERT_TRUE(pty.WaitForText("Gewußt? (J/N)")) << pty.Screen().Text();
@@ -183,6 +194,7 @@ TEST_F(LearningE2E, ChoiceRunOffersFourAnswersAndMovesTheBoxes) {
              (row.find("house") != std::string::npos || row.find("tree") != std::string::npos) &&
              (asked.empty() || row.find(asked) == std::string::npos);
     }));
+    ASSERT_TRUE(pty.WaitForRest());  // the answers are drawn after the asked word
     const VirtualScreen& s = pty.Screen();
     const bool house = s.Row(13).find("house") != std::string::npos;
     asked = house ? "house" : "tree";
@@ -279,7 +291,8 @@ std::vector<std::string> RecordedFrames(const std::string& fixture) {
 // box question, its frame and the frame after each step, and from the short
 // result out of the program without saving. A frame is taken once the screen
 // shows the recorded one (or the wait gives up), so that a frame still on
-// its way is not taken for the whole; a recording waits a while instead.
+// its way is not taken for the whole; a recording waits until the program
+// waits for the next key.
 std::string FramesOfRun(PtyScreen& pty, const std::string& item, const std::vector<FrameStep>& steps,
                         const std::string& fixture) {
   const bool recording = std::getenv("VT_RECORD_FRAMES") != nullptr;
@@ -288,7 +301,7 @@ std::string FramesOfRun(PtyScreen& pty, const std::string& item, const std::vect
   std::size_t taken = 0;
   auto take = [&](const std::string& heading) {
     if (recording) {
-      pty.Pump(std::chrono::milliseconds(300));
+      (void)pty.WaitForRest();
     } else if (taken < recorded.size()) {
       (void)pty.WaitUntil([&](const VirtualScreen& s) { return heading + Frame(s) == recorded[taken]; });
     }

@@ -158,6 +158,7 @@ TEST_F(TrainerE2E, TwentyFourRowsLeaveOutABlankRowAndShowEveryRowWithContent) {
   PtyScreen full = Start();
   PassSplash(full);
   ASSERT_TRUE(full.WaitForText("<0> Programm beenden"));
+  ASSERT_TRUE(full.WaitForRest());
   PtyOptions options = Options();
   options.rows = 24;
   PtyScreen pty(options);
@@ -168,6 +169,7 @@ TEST_F(TrainerE2E, TwentyFourRowsLeaveOutABlankRowAndShowEveryRowWithContent) {
   pty.Send("x");  // no menu key: the menu stays, the notice goes
   ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(23) == std::string(80, ' '); }))
       << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForRest());
   for (int r = 0; r < 24; ++r) EXPECT_EQ(pty.Screen().Row(r), full.Screen().Row(r)) << "row " << r;
   EXPECT_EQ(pty.Output().find("Dieses Programm braucht"), std::string::npos);
 
