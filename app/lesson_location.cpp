@@ -3,9 +3,7 @@
 #include <optional>
 
 #include "app/lesson.h"
-#include "platform/cp437.h"
 #include "platform/dos_files.h"
-#include "platform/locale_names.h"
 #include "platform/plain_files.h"
 
 namespace {
@@ -28,21 +26,7 @@ std::string_view FilePart(std::string_view name) {
 
 }  // namespace
 
-LessonLocation LocationOfFile(std::string_view fileName) {
-  const std::string_view file = FilePart(fileName);
-  LessonLocation where;
-  const std::string folder(fileName.substr(0, fileName.size() - file.size()));
-  where.folder = platform::AbsoluteFolder(platform::DiskName(folder.empty() ? "." : folder));
-  where.baseName = BaseFileName(file);
-  return where;
-}
-
-LessonLocation CurrentLessonLocation() {
-  LessonLocation where;
-  where.folder = platform::AbsoluteFolder(".");
-  where.baseName = gLesson.LessonName;
-  return where;
-}
+std::string LessonNameOfFile(std::string_view fileName) { return BaseFileName(FilePart(fileName)); }
 
 void NoteLessonFile(std::string_view fileName) {
   Noted() = NotedFile{.folder = platform::AbsoluteFolder("."),

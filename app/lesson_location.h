@@ -1,23 +1,14 @@
-// Where the current lesson lives: the folder and the base name that the save
-// writes and the load reads. Also the stamp of the lesson's file, so that a
-// save can see that someone else has written it since.
+// Where the current lesson lives: the lesson's name as its file gives it, and
+// the stamp of the lesson's file, so that a save can see that someone else has
+// written it since.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-struct LessonLocation {
-  std::string folder;    // UTF-8, absolute
-  std::string baseName;  // CP437, as on the disk: "ALLTAG", "liste"
-};
-
-// Of a lesson file (CP437, with or without a folder part, as it is on the
-// disk or as a new file will be named).
-LessonLocation LocationOfFile(std::string_view fileName);
-
-// The current lesson: its name in the current folder, which is where the save
-// writes it.
-LessonLocation CurrentLessonLocation();
+// The lesson's name of a lesson file (CP437, with or without a folder part):
+// the base name of its last part, as on the disk: "ALLTAG", "liste".
+std::string LessonNameOfFile(std::string_view fileName);
 
 // Notes the file (CP437) that the lesson was just loaded from or saved to.
 void NoteLessonFile(std::string_view fileName);

@@ -73,7 +73,7 @@ void LoadVocabularyFile(std::string_view name) {
         "Vokabeldatei laden:\\Beim Laden der Datei ist ein\\Fehler aufgetreten.\\Datei nicht verwendbar.\\");
   } else if (status == 0) {
     NoteLessonFile(name);
-    gLesson.LessonName = LocationOfFile(name).baseName;
+    gLesson.LessonName = LessonNameOfFile(name);
     // The lesson is loaded whatever the history file holds; one message says
     // when it could not be used.
     if (const std::string problem = LoadHistoryBeside(name); !problem.empty())

@@ -1,6 +1,8 @@
 #include "app/learning/choice_question.h"
 
-#include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "app/learning/question_screen.h"
 #include "app/lesson.h"
@@ -30,11 +32,13 @@ void DrawChoices(const std::vector<std::string>& answers) {
 
 std::vector<std::string> ChoiceAnswers(Question question, int& rightAt) {
   const std::string right = AskedMeaningOf(question.entry, question.direction);
+  // The other meanings in the lesson's order, each once; the set keeps this
+  // one pass over the lesson linear.
   std::vector<std::string> others;
+  std::unordered_set<std::string> taken{right};
   for (int e = 1; e <= gLesson.VocCount; ++e) {
     std::string meaning = AskedMeaningOf(e, question.direction);
-    if (meaning != right && std::find(others.begin(), others.end(), meaning) == others.end())
-      others.push_back(std::move(meaning));
+    if (taken.insert(meaning).second) others.push_back(std::move(meaning));
   }
   std::vector<std::string> answers;
   while (static_cast<int>(answers.size()) < kChoiceAnswers - 1 && !others.empty()) {

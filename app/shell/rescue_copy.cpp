@@ -6,7 +6,6 @@
 #include "app/files/vocabulary_file.h"
 #include "app/lesson.h"
 #include "app/lesson_history/current_history.h"
-#include "app/lesson_location.h"
 #include "framework/core/windows.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
@@ -62,9 +61,8 @@ RescueCopy WriteRescueCopy() {
   RescueCopy rescue;
   rescue.needed = LessonNeedsSaving();
   if (!rescue.needed) return rescue;
-  const LessonLocation lesson = CurrentLessonLocation();
   if (const std::string name = WriteInCurrentFolder(); !name.empty()) {
-    rescue.path = lesson.folder + "/" + platform::DiskName(name);
+    rescue.path = platform::AbsoluteFolder(".") + "/" + platform::DiskName(name);
   } else {
     const std::string bytes = EncodedLesson();
     rescue.path = WriteInStateFolder(bytes);
