@@ -128,7 +128,6 @@ void RecordAnswers(int count) {
 }
 constexpr int kAnswers = 100'000;
 
-// A save after a session of 200 answers onto the lesson's files.
 // The full lesson and its history written as BENCH.VO2 and BENCH.VOH.
 void SaveLessonAndHistory(std::int16_t& status) {
   RecordAnswers(kAnswers);
@@ -136,6 +135,7 @@ void SaveLessonAndHistory(std::int16_t& status) {
   SaveHistoryBeside("BENCH.VO2");
 }
 
+// A save after a session of 200 answers onto the lesson's files.
 void BM_SaveLessonWithHistory(benchmark::State& state) {
   FullLesson lesson;
   std::int16_t status = 0;

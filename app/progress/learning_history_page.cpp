@@ -1,6 +1,7 @@
 #include "app/progress/learning_history_page.h"
 
 #include <string>
+#include <vector>
 
 #include "app/history/history_figures.h"
 #include "app/lists/html_confirm.h"
@@ -16,11 +17,9 @@ namespace {
 
 constexpr const char* kFileName = "VERLAUF.HTM";
 
-void DrawPage(const LearningHistoryView& view) {
-  const history::PageFigures figures = history::ComputePageFigures(view.pairs, view.history, view.days,
-                                                                   view.now);
+void DrawPage(const std::vector<PageCell>& cells) {
   TitleScreen(kHistoryTitleColor, kHistoryPageColor, "Vokabeltrainer 2.20 se Lernverlauf:");
-  for (const PageCell& cell : HistoryPageCells(view, figures)) {
+  for (const PageCell& cell : cells) {
     SetColor(cell.color);
     WriteAt(cell.row, cell.col, cell.text);
   }
@@ -31,8 +30,12 @@ void DrawPage(const LearningHistoryView& view) {
 
 void ShowLearningHistoryPage(const LearningHistoryView& view) {
   const std::string reportKeys{static_cast<char>(kReportKey), static_cast<char>(kReportKey + ('a' - 'A'))};
+  // The view does not change while the page is shown: its figures are
+  // computed once, however often the page is drawn again after a report.
+  const std::vector<PageCell> cells = HistoryPageCells(
+      view, history::ComputePageFigures(view.pairs, view.history, view.days, view.now));
   for (;;) {
-    DrawPage(view);
+    DrawPage(cells);
     const std::string key = ReadKey();
     if (key.size() != 1 || reportKeys.find(key) == std::string::npos) return;
     WriteHistoryReport(view);
