@@ -35,7 +35,9 @@ std::vector<std::string> MeaningsOf(const VocabularyFileContent& content) {
 }  // namespace
 
 std::string HistoryPathBeside(const std::string& lessonPath) {
-  return platform::Cp437ToUtf8(history::HistoryFileName(platform::Utf8ToCp437(lessonPath)));
+  // The rule looks at slashes, dots and ASCII letters alone, which UTF-8 spells
+  // as CP437 does; so a name CP437 cannot spell keeps its own characters.
+  return history::HistoryFileName(lessonPath);
 }
 
 LessonHistoryView ReadHistoryBeside(const std::string& lessonPath, const VocabularyFileContent& content,
