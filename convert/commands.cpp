@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+#include "platform/locale_names.h"
 #include "platform/plain_files.h"
 #include "platform/terminal_charset.h"
 #include "platform/translate.h"
@@ -45,9 +46,8 @@ bool IsStandardStream(const std::string& name) { return name.empty() || name == 
 // finds its files; else the name as given. So no second file that differs only
 // in case is made beside a lesson.
 std::string ExistingPath(const std::string& path) {
-  const std::string cp437 = platform::Utf8ToCp437(path);
-  if (platform::Cp437ToUtf8(cp437) != path) return path;  // a name the trainer could not hold
-  return platform::DiskPath(cp437);
+  const std::optional<std::string> cp437 = platform::NameOnDisk(path);
+  return cp437 ? platform::DiskPath(*cp437) : path;  // else a name the trainer could not hold
 }
 
 // Every byte up to the end, at most kMostInputBytes: of a file, a pipe or a

@@ -10,6 +10,7 @@
 #include "convert/messages.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/locale_names.h"
 #include "platform/translate.h"
 
 namespace vo2 {
@@ -18,10 +19,7 @@ namespace {
 
 // The lesson file's name in code page 437, as the history store takes it;
 // empty for one it cannot spell.
-std::string Cp437Name(const std::string& lessonPath) {
-  const std::string cp437 = platform::Utf8ToCp437(lessonPath);
-  return platform::Cp437ToUtf8(cp437) == lessonPath ? cp437 : std::string();
-}
+std::string Cp437Name(const std::string& lessonPath) { return platform::NameOnDisk(lessonPath).value_or(""); }
 
 history::LocalDays SystemDays() { return history::LocalDays(platform::UtcOffsetAt); }
 
@@ -35,7 +33,9 @@ std::vector<std::string> MeaningsOf(const VocabularyFileContent& content) {
 }  // namespace
 
 std::string HistoryPathBeside(const std::string& lessonPath) {
-  return platform::Cp437ToUtf8(history::HistoryFileName(platform::Utf8ToCp437(lessonPath)));
+  // The rule looks at slashes, dots and ASCII letters alone, which UTF-8 spells
+  // as CP437 does; so a name CP437 cannot spell keeps its own characters.
+  return history::HistoryFileName(lessonPath);
 }
 
 LessonHistoryView ReadHistoryBeside(const std::string& lessonPath, const VocabularyFileContent& content,

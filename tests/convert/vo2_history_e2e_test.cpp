@@ -97,6 +97,34 @@ TEST_F(LessonWithHistory, AnUnusableHistoryCountsAsNoneWithOneLine) {
   }
 }
 
+// As the trainer, vo2 finds a lesson and its history in any case of their
+// letters and writes no second file beside them; a name code page 437 cannot
+// spell is taken as given and has no history.
+TEST_F(LessonWithHistory, NamesAreFoundInAnyCaseAndOthersTakenAsGiven) {
+  const char* utc = "2026-12-21 12:00:00";
+  Outcome r = Vo2("due d.vo2", "C.UTF-8", utc);
+  EXPECT_EQ(r.out, "d.vo2: 4 due, tomorrow 0\n");  // 6 without the history
+  EXPECT_EQ(r.err, "");
+  r = Vo2("import " + Fixture("practised.kvtml") + " -o d.vo2");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "vo2: D.VOH exists already; --force replaces it\n");
+  r = Vo2("import " + Fixture("practised.kvtml") + " -o d.vo2 --force");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(PathExists("d.vo2"));
+  EXPECT_FALSE(PathExists("d.voh"));
+  EXPECT_EQ(Vo2("due D.VO2", "C.UTF-8", utc).out, "D.VO2: 4 due, tomorrow 0\n");
+
+  std::filesystem::copy_file("D.VO2", "日本.VO2");
+  std::filesystem::copy_file("D.VOH", "日本.VOH");
+  r = Vo2("due 日本.VO2", "C.UTF-8", utc);
+  EXPECT_EQ(r.out, "日本.VO2: 6 due, tomorrow 0\n");
+  EXPECT_EQ(r.err, "");
+  r = Vo2("import " + Fixture("practised.kvtml") + " -o 日本.VO2 --force");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "vo2: cannot write the learning history 日本.VOH (the lesson is written)\n");
+  EXPECT_EQ(ReadFile("日本.VO2"), ReadFile("D.VO2"));
+}
+
 TEST_F(LessonWithHistory, KvtmlExportCarriesTheDatesAndImportKeepsTheForceRule) {
   ASSERT_EQ(Vo2("export D.VO2 -o back.kvtml").status, 0);
   const std::string kvtml = ReadFile("back.kvtml");
