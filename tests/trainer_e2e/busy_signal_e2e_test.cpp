@@ -16,6 +16,7 @@
 #include "app/vocabulary_codec.h"
 #include "tests/platform/pty_screen.h"
 #include "tests/support/temp_dir.h"
+#include "tests/trainer_e2e/trainer_steps.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ class BusySignalE2E : public ::testing::Test {
   testing_support::TempDir dir;
   PtyScreen Start(const std::string& workingDir, std::vector<std::string> env = {}) {
     return PtyScreen({.argv = {VT_TRAINER}, .env = std::move(env), .workingDir = workingDir});
-  }
-  void ToMainMenu(PtyScreen& pty) {
-    ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }))
-        << pty.Screen().Text();
-    pty.Send(" ");
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
   }
   void AddPair(PtyScreen& pty) {
     pty.Send("31");
@@ -79,7 +74,7 @@ class HeldTerminal {
 // is done, not at some later key.
 TEST_F(BusySignalE2E, AKillDuringASaveEndsTheProgramOnceTheSaveIsDone) {
   PtyScreen pty = Start(dir.path());
-  ToMainMenu(pty);
+  trainer_steps::ToMainMenu(pty);
   AddPair(pty);
   pty.Send("22");
   ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
@@ -118,7 +113,7 @@ TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTempo
     const std::vector<std::string> env = {"XDG_STATE_HOME=" + state, "TMPDIR=" + tmp};
     {
       PtyScreen pty = Start(work, env);
-      ToMainMenu(pty);
+      trainer_steps::ToMainMenu(pty);
       AddPair(pty);
       std::filesystem::remove(work);
       pty.Signal(SIGTERM);
@@ -149,9 +144,7 @@ TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTempo
     for (bool told : {true, false}) {
       PtyScreen pty = Start(other, env);
       if (told) {  // a box after the splash picture, before the main menu
-        ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }))
-            << pty.Screen().Text();
-        pty.Send(" ");
+        ASSERT_NO_FATAL_FAILURE(trainer_steps::PassSplash(pty));
         ASSERT_TRUE(pty.WaitForText("Eine Rettungskopie liegt in")) << pty.Screen().Text();
         const std::string fileName = std::filesystem::path(copy).filename().string();
         EXPECT_TRUE(pty.WaitForText("/" + fileName)) << pty.Screen().Text();
@@ -162,7 +155,7 @@ TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTempo
         pty.Send(" ");
         ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
       } else {
-        ToMainMenu(pty);  // the start as always
+        trainer_steps::ToMainMenu(pty);  // the start as always
       }
       pty.Send("0");
       ASSERT_EQ(pty.WaitExit(), 0);

@@ -47,13 +47,6 @@ class FileSafetyE2E : public ::testing::Test {
                       .columns = 80,
                       .fileSizeLimit = fileSizeLimit});
   }
-  // Past the splash picture to the main menu.
-  void ToMainMenu(PtyScreen& pty) {
-    ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }))
-        << pty.Screen().Text();
-    pty.Send(" ");
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
-  }
   void LoadFirstFile(PtyScreen& pty, const std::string& name) {
     pty.Send("21");
     ASSERT_TRUE(pty.WaitForText(name)) << pty.Screen().Text();
@@ -103,7 +96,7 @@ TEST_F(FileSafetyE2E, SaveBeyondTheFileSizeLimitIsReportedAndKeepsTheOldFile) {
   const std::string old = Lesson(45);
   WriteFile("LEKTION.VO2", old);
   PtyScreen pty = Start(1024);
-  ToMainMenu(pty);
+  trainer_steps::ToMainMenu(pty);
   LoadFirstFile(pty, "LEKTION.VO2");
   trainer_steps::SaveOverTheLoadedFile(pty);
   ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
@@ -120,7 +113,7 @@ TEST_F(FileSafetyE2E, AnInPlaceSaveBeyondTheFileSizeLimitKeepsTheLesson) {
   WriteFile("LEKTION.VO2", old);
   std::filesystem::create_hard_link("LEKTION.VO2", "ZWEITER.VO2");
   PtyScreen pty = Start(8192);
-  ToMainMenu(pty);
+  trainer_steps::ToMainMenu(pty);
   LoadFirstFile(pty, "LEKTION.VO2");
   pty.Send(" 3");  // past the loaded lesson's page, to the entry form
   ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
@@ -205,7 +198,7 @@ TEST_F(FileSafetyE2E, ALessonFromAFolderTheUserMayNotWriteIsSavedInTheStartFolde
 TEST_F(FileSafetyE2E, HtmlExportBeyondTheFileSizeLimitIsReported) {
   WriteFile("LEKTION.VO2", Lesson(200));
   PtyScreen pty = Start(1024);
-  ToMainMenu(pty);
+  trainer_steps::ToMainMenu(pty);
   LoadFirstFile(pty, "LEKTION.VO2");
   pty.Send("43");
   ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
@@ -223,7 +216,7 @@ TEST_F(FileSafetyE2E, FifosUnderTheNamesTheProgramOpensAreNoFiles) {
     ASSERT_EQ(mkfifo(name, 0666), 0) << name << ": " << std::strerror(errno);
   WriteFile("LEKTION.VO2", Lesson(3));
   PtyScreen pty = Start();
-  ToMainMenu(pty);
+  trainer_steps::ToMainMenu(pty);
   pty.Send("21");
   ASSERT_TRUE(pty.WaitForText("LEKTION.VO2")) << pty.Screen().Text();
   EXPECT_FALSE(pty.WaitForText("AAAFIFO", std::chrono::milliseconds(200))) << pty.Screen().Text();
@@ -261,7 +254,7 @@ TEST_F(FileSafetyE2E, HangupOrKillSavesAChangedLessonAsARescueCopy) {
     }
     const std::size_t there = c.before.size() + (c.fifo != nullptr ? 1 : 0);
     PtyScreen pty = Start();
-    ToMainMenu(pty);
+    trainer_steps::ToMainMenu(pty);
     if (c.changeLesson) {
       pty.Send("31");
       ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    1")) << pty.Screen().Text();

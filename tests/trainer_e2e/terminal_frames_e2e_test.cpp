@@ -15,6 +15,7 @@
 #include "tests/platform/pty_screen.h"
 #include "tests/platform/screen_match.h"
 #include "tests/support/temp_dir.h"
+#include "tests/trainer_e2e/trainer_steps.h"
 
 namespace {
 
@@ -67,8 +68,7 @@ class TerminalFrames : public testing::TestWithParam<std::string> {
     ASSERT_TRUE(pty.WaitForText("USE MODUL:SHOW")) << pty.Screen().Text();
     pty.Send(" ");
     if (GetParam() == "xterm-256color") {  // the splash picture first
-      ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }));
-      pty.Send(" ");
+      ASSERT_NO_FATAL_FAILURE(trainer_steps::PassSplash(pty));
     }
     ASSERT_TRUE(pty.WaitForText("<6> Bedienungsanleitung")) << pty.Screen().Text();
   }

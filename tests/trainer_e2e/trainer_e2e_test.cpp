@@ -78,17 +78,11 @@ class TrainerE2E : public ::testing::Test {
     pty.Send("N");
     EXPECT_EQ(pty.WaitExit(), 0);
   }
-  // The splash picture comes first on a terminal with 256 colours; a key ends it.
-  void PassSplash(PtyScreen& pty) {
-    ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }))
-        << pty.Screen().Text();
-    pty.Send(" ");
-  }
 };
 
 TEST_F(TrainerE2E, MainMenuOnWhiteOnGreenAndEscEndsCleanly) {
   PtyScreen pty = Start();
-  PassSplash(pty);
+  trainer_steps::PassSplash(pty);
   ASSERT_TRUE(pty.WaitForText("Varo Vokabeltrainer [2.20se]:")) << pty.Screen().Text();
   EXPECT_TRUE(pty.WaitForText("[kein Lernstoff geladen]"));
   EXPECT_TRUE(pty.WaitForText("<6> Bedienungsanleitung"));
@@ -156,7 +150,7 @@ TEST_F(TrainerE2E, StrippedProgramStartsToTheMenuWithoutAPicture) {
 
 TEST_F(TrainerE2E, TwentyFourRowsLeaveOutABlankRowAndShowEveryRowWithContent) {
   PtyScreen full = Start();
-  PassSplash(full);
+  trainer_steps::PassSplash(full);
   ASSERT_TRUE(full.WaitForText("<0> Programm beenden"));
   ASSERT_TRUE(full.WaitForRest());
   PtyOptions options = Options();
@@ -230,7 +224,7 @@ TEST_F(TrainerE2E, Latin1LocaleDrawsAndReadsLatin1) {
 
 TEST_F(TrainerE2E, CapitalIShowsTheMemoryPage) {
   PtyScreen pty = Start();
-  PassSplash(pty);
+  trainer_steps::PassSplash(pty);
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   pty.Send("I");
   ASSERT_TRUE(pty.WaitForText("Speicherinfo:")) << pty.Screen().Text();
