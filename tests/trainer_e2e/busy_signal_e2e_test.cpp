@@ -31,13 +31,13 @@ class BusySignalE2E : public ::testing::Test {
   }
   void AddPair(PtyScreen& pty) {
     pty.Send("31");
-    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    1")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    1"));
     pty.Send("cat\rKatze\rJ");
-    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    2")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    2"));
     pty.Send("\x1b");
-    ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Zurück"));
     pty.Send("0");
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   }
 };
 
@@ -77,7 +77,7 @@ TEST_F(BusySignalE2E, AKillDuringASaveEndsTheProgramOnceTheSaveIsDone) {
   trainer_steps::ToMainMenu(pty);
   AddPair(pty);
   pty.Send("22");
-  ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Datei:"));
   HeldTerminal terminal(pty.Pid());
   ASSERT_TRUE(terminal.Usable());
   terminal.Hold(true);
@@ -145,15 +145,15 @@ TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTempo
       PtyScreen pty = Start(other, env);
       if (told) {  // a box after the splash picture, before the main menu
         ASSERT_NO_FATAL_FAILURE(trainer_steps::PassSplash(pty));
-        ASSERT_TRUE(pty.WaitForText("Eine Rettungskopie liegt in")) << pty.Screen().Text();
+        ASSERT_TRUE(pty.WaitForText("Eine Rettungskopie liegt in"));
         const std::string fileName = std::filesystem::path(copy).filename().string();
-        EXPECT_TRUE(pty.WaitForText("/" + fileName)) << pty.Screen().Text();
+        EXPECT_TRUE(pty.WaitForText("/" + fileName));
         if (c.stateFolderPossible) {
-          EXPECT_TRUE(pty.WaitForText("/.../vokabeltrainer/RETTUNG.VO2")) << pty.Screen().Text();
+          EXPECT_TRUE(pty.WaitForText("/.../vokabeltrainer/RETTUNG.VO2"));
           EXPECT_EQ(pty.Screen().Text().find("rather-long"), std::string::npos) << pty.Screen().Text();
         }
         pty.Send(" ");
-        ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+        ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
       } else {
         trainer_steps::ToMainMenu(pty);  // the start as always
       }

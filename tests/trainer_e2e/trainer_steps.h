@@ -25,9 +25,9 @@ inline void ToMainMenu(vt_test::PtyScreen& pty) {
 // to replacing the file (what follows is the caller's to wait for).
 inline void SaveOverTheLoadedFile(vt_test::PtyScreen& pty) {
   pty.Send("22");
-  ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Datei:"));
   pty.Send("\r");
-  ASSERT_TRUE(pty.WaitForText("existiert bereits.")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("existiert bereits."));
   pty.Send("J");
 }
 
