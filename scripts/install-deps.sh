@@ -39,8 +39,8 @@ fi
 # Latin-1 for the terminal, UTF-8 for the translated messages.
 if [ "${1:-test}" = test ]; then
   for locale in de_DE.ISO-8859-1 de_DE.UTF-8; do
-    key=$(echo "$locale" | tr -d -- '-' | tr 'A-Z' 'a-z' | sed 's/^de_de/de_DE/')
-    locale -a 2>/dev/null | grep -qx "$key" && continue
+    # locale -a writes the code set without dashes, in lower case: de_DE.utf8.
+    locale -a 2>/dev/null | grep -qix "${locale//-/}" && continue
     if [ "$(id -u)" -eq 0 ]; then
       localedef -i de_DE -f "${locale#de_DE.}" "$locale"
     else

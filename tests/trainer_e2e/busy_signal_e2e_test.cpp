@@ -16,6 +16,7 @@
 #include "app/vocabulary_codec.h"
 #include "tests/platform/pty_screen.h"
 #include "tests/support/temp_dir.h"
+#include "tests/trainer_e2e/trainer_steps.h"
 
 namespace {
 
@@ -28,21 +29,15 @@ class BusySignalE2E : public ::testing::Test {
   PtyScreen Start(const std::string& workingDir, std::vector<std::string> env = {}) {
     return PtyScreen({.argv = {VT_TRAINER}, .env = std::move(env), .workingDir = workingDir});
   }
-  void ToMainMenu(PtyScreen& pty) {
-    ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }))
-        << pty.Screen().Text();
-    pty.Send(" ");
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
-  }
   void AddPair(PtyScreen& pty) {
     pty.Send("31");
-    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    1")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    1"));
     pty.Send("cat\rKatze\rJ");
-    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    2")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    2"));
     pty.Send("\x1b");
-    ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Zurück"));
     pty.Send("0");
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   }
 };
 
@@ -79,10 +74,10 @@ class HeldTerminal {
 // is done, not at some later key.
 TEST_F(BusySignalE2E, AKillDuringASaveEndsTheProgramOnceTheSaveIsDone) {
   PtyScreen pty = Start(dir.path());
-  ToMainMenu(pty);
+  trainer_steps::ToMainMenu(pty);
   AddPair(pty);
   pty.Send("22");
-  ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Datei:"));
   HeldTerminal terminal(pty.Pid());
   ASSERT_TRUE(terminal.Usable());
   terminal.Hold(true);
@@ -118,7 +113,7 @@ TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTempo
     const std::vector<std::string> env = {"XDG_STATE_HOME=" + state, "TMPDIR=" + tmp};
     {
       PtyScreen pty = Start(work, env);
-      ToMainMenu(pty);
+      trainer_steps::ToMainMenu(pty);
       AddPair(pty);
       std::filesystem::remove(work);
       pty.Signal(SIGTERM);
@@ -149,20 +144,18 @@ TEST_F(BusySignalE2E, ARescueCopyWhoseFolderIsGoneGoesToTheStateFolderOrTheTempo
     for (bool told : {true, false}) {
       PtyScreen pty = Start(other, env);
       if (told) {  // a box after the splash picture, before the main menu
-        ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }))
-            << pty.Screen().Text();
-        pty.Send(" ");
-        ASSERT_TRUE(pty.WaitForText("Eine Rettungskopie liegt in")) << pty.Screen().Text();
+        ASSERT_NO_FATAL_FAILURE(trainer_steps::PassSplash(pty));
+        ASSERT_TRUE(pty.WaitForText("Eine Rettungskopie liegt in"));
         const std::string fileName = std::filesystem::path(copy).filename().string();
-        EXPECT_TRUE(pty.WaitForText("/" + fileName)) << pty.Screen().Text();
+        EXPECT_TRUE(pty.WaitForText("/" + fileName));
         if (c.stateFolderPossible) {
-          EXPECT_TRUE(pty.WaitForText("/.../vokabeltrainer/RETTUNG.VO2")) << pty.Screen().Text();
+          EXPECT_TRUE(pty.WaitForText("/.../vokabeltrainer/RETTUNG.VO2"));
           EXPECT_EQ(pty.Screen().Text().find("rather-long"), std::string::npos) << pty.Screen().Text();
         }
         pty.Send(" ");
-        ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+        ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
       } else {
-        ToMainMenu(pty);  // the start as always
+        trainer_steps::ToMainMenu(pty);  // the start as always
       }
       pty.Send("0");
       ASSERT_EQ(pty.WaitExit(), 0);

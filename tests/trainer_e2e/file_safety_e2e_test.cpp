@@ -47,18 +47,11 @@ class FileSafetyE2E : public ::testing::Test {
                       .columns = 80,
                       .fileSizeLimit = fileSizeLimit});
   }
-  // Past the splash picture to the main menu.
-  void ToMainMenu(PtyScreen& pty) {
-    ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }))
-        << pty.Screen().Text();
-    pty.Send(" ");
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
-  }
   void LoadFirstFile(PtyScreen& pty, const std::string& name) {
     pty.Send("21");
-    ASSERT_TRUE(pty.WaitForText(name)) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText(name));
     pty.Send("\r");
-    ASSERT_TRUE(pty.WaitForText("[Datei " + name)) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("[Datei " + name));
   }
   // The trainer as the user nobody, started in workingDir, with the lesson
   // named. Only root can run it so; the test then skips. A copy of the
@@ -78,21 +71,21 @@ class FileSafetyE2E : public ::testing::Test {
   // that is still unsaved.
   void AcknowledgeAndQuitUnsaved(PtyScreen& pty) {
     pty.Send(" ");
-    ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Zurück"));
     pty.Send("00");
-    ASSERT_TRUE(pty.WaitForText("werden (J/N)?")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("werden (J/N)?"));
     pty.Send("N");
     EXPECT_EQ(pty.WaitExit(), 0) << pty.Screen().Text();
   }
   // A key on the message, then from the sub-menu to the main menu and out.
   void AcknowledgeAndQuit(PtyScreen& pty) {
     pty.Send(" ");
-    ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Zurück"));
     pty.Send("0");
     Quit(pty);
   }
   void Quit(PtyScreen& pty) {
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
     pty.Send("0");
     EXPECT_EQ(pty.WaitExit(), 0) << pty.Screen().Text();
   }
@@ -103,10 +96,10 @@ TEST_F(FileSafetyE2E, SaveBeyondTheFileSizeLimitIsReportedAndKeepsTheOldFile) {
   const std::string old = Lesson(45);
   WriteFile("LEKTION.VO2", old);
   PtyScreen pty = Start(1024);
-  ToMainMenu(pty);
+  trainer_steps::ToMainMenu(pty);
   LoadFirstFile(pty, "LEKTION.VO2");
   trainer_steps::SaveOverTheLoadedFile(pty);
-  ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben."));
   EXPECT_TRUE(pty.WaitForText("unverändert."));
   AcknowledgeAndQuit(pty);
   EXPECT_EQ(ReadFile("LEKTION.VO2"), old);
@@ -120,22 +113,22 @@ TEST_F(FileSafetyE2E, AnInPlaceSaveBeyondTheFileSizeLimitKeepsTheLesson) {
   WriteFile("LEKTION.VO2", old);
   std::filesystem::create_hard_link("LEKTION.VO2", "ZWEITER.VO2");
   PtyScreen pty = Start(8192);
-  ToMainMenu(pty);
+  trainer_steps::ToMainMenu(pty);
   LoadFirstFile(pty, "LEKTION.VO2");
   pty.Send(" 3");  // past the loaded lesson's page, to the entry form
-  ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<0> Zurück"));
   pty.Send("1");
-  ASSERT_TRUE(pty.WaitForText("Vokabel Nr:")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Vokabel Nr:"));
   for (int i = 0; i < 20; ++i) pty.Send("neu" + std::to_string(i) + "\rneu\rJ");
-  ASSERT_TRUE(pty.WaitForText("Vokabel Nr:  121")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Vokabel Nr:  121"));
   pty.Send("\x1b");
-  ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<0> Zurück"));
   pty.Send("0");
-  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   trainer_steps::SaveOverTheLoadedFile(pty);
-  ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben.")) << pty.Screen().Text();
-  EXPECT_TRUE(pty.WaitForText("unverändert.")) << pty.Screen().Text();  // not begun, so nothing to put back
-  EXPECT_TRUE(pty.WaitForText("(ulimit -f) erlaubt.")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("wurde nicht überschrieben."));
+  EXPECT_TRUE(pty.WaitForText("unverändert."));  // not begun, so nothing to put back
+  EXPECT_TRUE(pty.WaitForText("(ulimit -f) erlaubt."));
   AcknowledgeAndQuitUnsaved(pty);
   EXPECT_EQ(ReadFile("LEKTION.VO2"), old);
   EXPECT_EQ(ReadFile("ZWEITER.VO2"), old);
@@ -174,18 +167,18 @@ TEST_F(FileSafetyE2E, ALessonFromAFolderTheUserMayNotWriteIsSavedInTheStartFolde
     WriteFile(lessons + "/LEKTION.VO2", old);
 
     PtyScreen pty = StartAsNobody(start, lessons + "/LEKTION.VO2");
-    ASSERT_TRUE(pty.WaitForText("[Datei LEKTION.VO2, 3 Fragen]")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("[Datei LEKTION.VO2, 3 Fragen]"));
     pty.Send("31");
-    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    4")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    4"));
     pty.Send("cat\rKatze\rJ");
-    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    5")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    5"));
     pty.Send("\x1b");
-    ASSERT_TRUE(pty.WaitForText("<0> Zurück")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Zurück"));
     pty.Send("022");
-    ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Datei:"));
     pty.Send("\r");  // under the lesson's name; no file of that name where it goes
     if (c.startFolderWritable) {
-      ASSERT_TRUE(pty.WaitForText("<2> Vokabeln speichern")) << pty.Screen().Text();
+      ASSERT_TRUE(pty.WaitForText("<2> Vokabeln speichern"));
       pty.Send("0");
       Quit(pty);  // saved: no question
       DecodeResult saved = DecodeVocabularyFile(ReadFile(start + "/LEKTION.VO2"));
@@ -193,8 +186,8 @@ TEST_F(FileSafetyE2E, ALessonFromAFolderTheUserMayNotWriteIsSavedInTheStartFolde
       ASSERT_EQ(saved.content.Entries.size(), 4u);
       EXPECT_EQ(saved.content.Entries[3].Meanings, "cat\\Katze");
     } else {
-      ASSERT_TRUE(pty.WaitForText("wurde nicht gespeichert.")) << pty.Screen().Text();
-      EXPECT_TRUE(pty.WaitForText("Keine Schreibberechtigung.")) << pty.Screen().Text();
+      ASSERT_TRUE(pty.WaitForText("wurde nicht gespeichert."));
+      EXPECT_TRUE(pty.WaitForText("Keine Schreibberechtigung."));
       AcknowledgeAndQuitUnsaved(pty);
       EXPECT_TRUE(std::filesystem::is_empty(start));
     }
@@ -205,14 +198,14 @@ TEST_F(FileSafetyE2E, ALessonFromAFolderTheUserMayNotWriteIsSavedInTheStartFolde
 TEST_F(FileSafetyE2E, HtmlExportBeyondTheFileSizeLimitIsReported) {
   WriteFile("LEKTION.VO2", Lesson(200));
   PtyScreen pty = Start(1024);
-  ToMainMenu(pty);
+  trainer_steps::ToMainMenu(pty);
   LoadFirstFile(pty, "LEKTION.VO2");
   pty.Send("43");
-  ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Kasten Nr."));
   pty.Send("\r");
-  ASSERT_TRUE(pty.WaitForText("(J/N)?")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("(J/N)?"));
   pty.Send("J");
-  ASSERT_TRUE(pty.WaitForText("Fehlermeldung Dateisystem:")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Fehlermeldung Dateisystem:"));
   AcknowledgeAndQuit(pty);
   EXPECT_EQ(ReadFile("VOKALIST.HTM").size(), 1024u);  // what was written stays, as on a full disk
 }
@@ -223,12 +216,12 @@ TEST_F(FileSafetyE2E, FifosUnderTheNamesTheProgramOpensAreNoFiles) {
     ASSERT_EQ(mkfifo(name, 0666), 0) << name << ": " << std::strerror(errno);
   WriteFile("LEKTION.VO2", Lesson(3));
   PtyScreen pty = Start();
-  ToMainMenu(pty);
+  trainer_steps::ToMainMenu(pty);
   pty.Send("21");
-  ASSERT_TRUE(pty.WaitForText("LEKTION.VO2")) << pty.Screen().Text();
-  EXPECT_FALSE(pty.WaitForText("AAAFIFO", std::chrono::milliseconds(200))) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("LEKTION.VO2"));
+  EXPECT_FALSE(pty.WaitForText("AAAFIFO", std::chrono::milliseconds(200)));
   pty.Send("\r");
-  ASSERT_TRUE(pty.WaitForText("[Datei LEKTION.VO2")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("[Datei LEKTION.VO2"));
   Quit(pty);
 }
 
@@ -261,12 +254,12 @@ TEST_F(FileSafetyE2E, HangupOrKillSavesAChangedLessonAsARescueCopy) {
     }
     const std::size_t there = c.before.size() + (c.fifo != nullptr ? 1 : 0);
     PtyScreen pty = Start();
-    ToMainMenu(pty);
+    trainer_steps::ToMainMenu(pty);
     if (c.changeLesson) {
       pty.Send("31");
-      ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    1")) << pty.Screen().Text();
+      ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    1"));
       pty.Send("cat\rKatze\rJ");
-      ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    2")) << pty.Screen().Text();
+      ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    2"));
     }
     if (c.signals.empty()) pty.CloseTerminal();
     for (int sig : c.signals) pty.Signal(sig);
@@ -283,7 +276,7 @@ TEST_F(FileSafetyE2E, HangupOrKillSavesAChangedLessonAsARescueCopy) {
     }
     if (!c.signals.empty()) {
       const std::string line = "vokabeltrainer: unsaved changes saved in " + dir.path() + "/" + c.rescue;
-      ASSERT_TRUE(pty.WaitForOutput(line)) << pty.Screen().Text();
+      ASSERT_TRUE(pty.WaitForOutput(line));
       EXPECT_LT(pty.Output().rfind("\x1b[?1049l"), pty.Output().find(line));  // on the main screen
     }
     DecodeResult saved = DecodeVocabularyFile(ReadFile(c.rescue));

@@ -46,36 +46,34 @@ class HistoryE2E : public ::testing::Test {
   }
   // From the main menu into the learning area, where item 4 shows the count.
   static void ExpectDue(PtyScreen& pty, int count) {
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
     pty.Send("1");
-    ASSERT_TRUE(pty.WaitForText("<4> Fällige Vokabeln lernen (" + std::to_string(count) + ")"))
-        << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<4> Fällige Vokabeln lernen (" + std::to_string(count) + ")"));
   }
   // In the learning area: the due pairs of direction 1, all answered right.
   static void LearnDueRight(PtyScreen& pty, int questions) {
     pty.Send("4");
-    ASSERT_TRUE(pty.WaitForText("<3> Gemischt abfragen")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<3> Gemischt abfragen"));
     pty.Send("1");
     for (int i = 1; i <= questions; ++i) {
-      ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:")) << pty.Screen().Text();
+      ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:"));
       pty.Send("x\r");
     }
-    ASSERT_TRUE(pty.WaitForText("von " + std::to_string(questions) + " gestellten Fragen"))
-        << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("von " + std::to_string(questions) + " gestellten Fragen"));
     pty.Send(" ");
   }
   // From the learning area out of the program, saving over LEKTION.VO2 or not.
   static void Quit(PtyScreen& pty, bool save) {
-    ASSERT_TRUE(pty.WaitForText("Vokabeltrainer Lernbereich:")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Vokabeltrainer Lernbereich:"));
     pty.Send("0");
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
     pty.Send("0");
-    ASSERT_TRUE(pty.WaitForText("werden (J/N)?")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("werden (J/N)?"));
     if (save) {
       pty.Send("J");
-      ASSERT_TRUE(pty.WaitForText("Datei:")) << pty.Screen().Text();
+      ASSERT_TRUE(pty.WaitForText("Datei:"));
       pty.Send("\r");
-      ASSERT_TRUE(pty.WaitForText("Überschreiben (J/N)?")) << pty.Screen().Text();
+      ASSERT_TRUE(pty.WaitForText("Überschreiben (J/N)?"));
       pty.Send("J");
     } else {
       pty.Send("N");
@@ -92,7 +90,7 @@ TEST_F(HistoryE2E, PairsLearntAndSavedAreDueAgainByTheirBoxDaysLater) {
     PtyScreen pty = StartAt("@2026-06-10 10:00:00");
     ExpectDue(pty, 6);  // three new pairs each way
     LearnDueRight(pty, 3);
-    ASSERT_TRUE(pty.WaitForText("<4> Fällige Vokabeln lernen (3)")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<4> Fällige Vokabeln lernen (3)"));
     Quit(pty, true);
   }
   EXPECT_EQ(EventsIn("LEKTION.VOH"), 3u);
@@ -132,7 +130,7 @@ TEST_F(HistoryE2E, AHangupKeepsTheSessionsAnswersBesideTheRescueCopy) {
   PtyScreen pty = StartAt("@2026-06-10 10:00:00");
   ExpectDue(pty, 6);
   LearnDueRight(pty, 3);
-  ASSERT_TRUE(pty.WaitForText("Vokabeltrainer Lernbereich:")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Vokabeltrainer Lernbereich:"));
   pty.Signal(SIGHUP);
   EXPECT_EQ(pty.WaitExit().value_or(-1), 128 + SIGHUP);
   ASSERT_TRUE(PathExists(dir.path() + "/RETTUNG.VO2"));

@@ -45,39 +45,38 @@ class LearningE2E : public ::testing::Test {
   // typing), the direction's item and the box.
   static void ToFirstQuestion(PtyScreen& pty, const std::string& practice, const std::string& item,
                               const std::string& box) {
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
     pty.Send("1");
-    ASSERT_TRUE(pty.WaitForText("<1> Lernen starten")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<1> Lernen starten"));
     pty.Send("1");
-    ASSERT_TRUE(pty.WaitForText("<3> Gemischt abfragen")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<3> Gemischt abfragen"));
     if (!practice.empty()) pty.Send(practice);
     pty.Send(item);
-    ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Kasten Nr."));
     pty.Send(box + "\r");
   }
   // Marks the option in field number field of the options form ("Sprachen/
   // Optionen") from the main menu, and leaves the form with ESC.
   static void SwitchOnOption(PtyScreen& pty, int field) {
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
     pty.Send("5");
-    ASSERT_TRUE(pty.WaitForText("Fehler zeigen, [+]")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Fehler zeigen, [+]"));
     ASSERT_TRUE(pty.WaitForRest());
     pty.Send(std::string(static_cast<std::size_t>(field - 1), '\r') + "x\x1b");
     // Gone, the form: a key sent while ESC may still be taken for the start
     // of a longer key would make one key of both.
-    ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) {
-      return s.Text().find("Sprachen/Optionen") == std::string::npos;
-    })) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitUntil(
+        [](const VirtualScreen& s) { return s.Text().find("Sprachen/Optionen") == std::string::npos; }));
     ASSERT_TRUE(pty.WaitForRest());
   }
   // From the short result: the lesson saved over LISTE.VO2, the program left.
   static void SaveAndQuit(PtyScreen& pty) {
     pty.Send(" ");
-    ASSERT_TRUE(pty.WaitForText("<3> Lernstand l")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<3> Lernstand l"));
     pty.Send("0");
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
     trainer_steps::SaveOverTheLoadedFile(pty);
-    ASSERT_TRUE(pty.WaitForText("<2> Vokabeln speichern")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<2> Vokabeln speichern"));
     pty.Send("00");
     EXPECT_EQ(pty.WaitExit(), 0);
   }
@@ -106,9 +105,9 @@ TEST_F(LearningE2E, SlipRefusedIsMarkedAndPlusOnTheSolutionMovesTheBoxUp) {
   PtyScreen pty = Start(Lesson({VocEntry{3, 3, "window\\Fenster"}}));
   SwitchOnOption(pty, kDifferencesOfLanguage1);  // language 1 is the one asked
   ToFirstQuestion(pty, "", "2", "3");            // direction 2 asks for "window"
-  ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:"));
   pty.Send("windaw\r");
-  ASSERT_TRUE(pty.WaitForText("Falsch!! Bitte Taste drücken!")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Falsch!! Bitte Taste drücken!"));
   ASSERT_TRUE(pty.WaitForRest());
   const VirtualScreen& s = pty.Screen();
   // ">windaw<" from column 13 of row 17: the "a" at column 18 differs.
@@ -120,14 +119,14 @@ TEST_F(LearningE2E, SlipRefusedIsMarkedAndPlusOnTheSolutionMovesTheBoxUp) {
   pty.Send(" ");
   ASSERT_TRUE(pty.WaitForText("Noch einmal versuchen (J/N)?"));
   pty.Send("N");
-  ASSERT_TRUE(pty.WaitForText("[+] Ich hatte recht")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("[+] Ich hatte recht"));
   EXPECT_TRUE(pty.WaitForText("Die Richtige Lösung war:"));
   ASSERT_TRUE(pty.WaitForRest());
   EXPECT_EQ(s.CellText(17, 18), "o");  // " window " from column 13
   EXPECT_FALSE(SameLook(s, 17, 18, 17, 17));
   EXPECT_TRUE(SameLook(s, 17, 14, 17, 17));
   pty.Send("+");
-  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig"));
   SaveAndQuit(pty);
   const std::vector<VocEntry> saved = Saved();
   ASSERT_EQ(saved.size(), 1u);
@@ -141,16 +140,16 @@ TEST_F(LearningE2E, SlipForgivenWithTheOptionOnShowsTheAlternative) {
   PtyScreen pty = Start(Lesson({VocEntry{3, 3, "window\\Fenster"}}), {"NO_COLOR=1"});
   SwitchOnOption(pty, kTyposOfLanguage1);  // language 1 is the one asked
   ToFirstQuestion(pty, "", "2", "3");
-  ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Bitte Antwort eingeben:"));
   pty.Send("windaw\r");
-  ASSERT_TRUE(pty.WaitForText("Tippfehler! Richtig ist:")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Tippfehler! Richtig ist:"));
   ASSERT_TRUE(pty.WaitForRest());
   const VirtualScreen& s = pty.Screen();
   EXPECT_NE(s.Row(17).find(">window"), std::string::npos) << s.Text();
   EXPECT_TRUE(s.Reverse(17, 18));  // the "o" typed as "a"
   EXPECT_FALSE(s.Reverse(17, 17));
   pty.Send(" ");
-  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig"));
   SaveAndQuit(pty);
   EXPECT_EQ(Saved()[0].Box2, 4);
 }
@@ -160,15 +159,15 @@ TEST_F(LearningE2E, FlashcardRunMovesTheBoxesByTheGrades) {
   PtyScreen pty = Start(Lesson({VocEntry{3, 2, "house\\Haus"}, VocEntry{3, 2, "tree\\Baum"}}));
   ToFirstQuestion(pty, "K", "1", "3");
   for (int question = 0; question < 2; ++question) {
-    ASSERT_TRUE(pty.WaitForText("Karteikarte: Bitte Taste drücken!")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Karteikarte: Bitte Taste drücken!"));
     ASSERT_TRUE(pty.WaitForRest());
     const bool house = pty.Screen().Row(13).find("house") != std::string::npos;
     pty.Send(" ");
-    ASSERT_TRUE(pty.WaitForText("Gewußt? (J/N)")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Gewußt? (J/N)"));
     EXPECT_TRUE(pty.WaitForText(house ? "Haus" : "Baum"));
     pty.Send(house ? "J" : "N");
   }
-  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig"));
   SaveAndQuit(pty);
   const std::vector<VocEntry> saved = Saved();
   ASSERT_EQ(saved.size(), 2u);
@@ -213,11 +212,11 @@ TEST_F(LearningE2E, ChoiceRunOffersFourAnswersAndMovesTheBoxes) {
     ASSERT_NE(rightKey, 0) << s.Text();
     pty.Send(std::to_string(house ? rightKey : rightKey % 4 + 1));
     if (!house) {
-      ASSERT_TRUE(pty.WaitForText("Falsch!! Richtig ist " + std::to_string(rightKey) + ".")) << s.Text();
+      ASSERT_TRUE(pty.WaitForText("Falsch!! Richtig ist " + std::to_string(rightKey) + "."));
       pty.Send(" ");
     }
   }
-  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("wurden 1 richtig"));
   SaveAndQuit(pty);
   const std::vector<VocEntry> saved = Saved();
   ASSERT_EQ(saved.size(), 5u);
@@ -309,21 +308,21 @@ std::string FramesOfRun(PtyScreen& pty, const std::string& item, const std::vect
     frames += heading + Frame(pty.Screen());
   };
   [&] {
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
     pty.Send("11");
-    ASSERT_TRUE(pty.WaitForText("<3> Gemischt abfragen")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<3> Gemischt abfragen"));
     pty.Send(item);
-    ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Kasten Nr."));
     take("== box\n");
     for (const FrameStep& step : steps) {
       pty.Send(step.keys);
-      ASSERT_TRUE(pty.WaitForText(step.until)) << pty.Screen().Text();
+      ASSERT_TRUE(pty.WaitForText(step.until));
       take("== " + step.until + "\n");
     }
     pty.Send(" ");
     ASSERT_TRUE(pty.WaitForText("<3> Lernstand l"));
     pty.Send("000");
-    ASSERT_TRUE(pty.WaitForText("(J/N)")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("(J/N)"));
     pty.Send("N");
     EXPECT_EQ(pty.WaitExit(), 0);
   }();

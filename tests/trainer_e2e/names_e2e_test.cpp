@@ -57,9 +57,8 @@ TEST_F(NamesE2E, ALongLessonNameKeepsTheMainMenu) {
   const std::string base = "Vokabeln-aus-dem-Englischunterricht-der-siebten-Klasse-Teil1";  // 60
   testing_support::WriteFile(dir.path() + "/" + base + ".VO2", TwoPairLesson());
   PtyScreen pty(Options({base + ".VO2"}));
-  ASSERT_TRUE(pty.WaitForText("<1> Vokabeln lernen")) << pty.Screen().Text();
-  EXPECT_TRUE(pty.WaitForText("[Datei Vokabeln-aus-dem-Englischu~-der-siebten-Klasse-Teil1.VO2, 2 Fragen]"))
-      << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<1> Vokabeln lernen"));
+  EXPECT_TRUE(pty.WaitForText("[Datei Vokabeln-aus-dem-Englischu~-der-siebten-Klasse-Teil1.VO2, 2 Fragen]"));
   pty.Send("0");  // nothing changed: no question
   EXPECT_EQ(pty.WaitExit(), 0);
 }
@@ -73,12 +72,12 @@ TEST_F(NamesE2E, Latin1NamesOnTheCommandLineAndInTheFileSelectBox) {
                                  "bung.VO2",
                              TwoPairLesson());
   PtyScreen pty(Latin1Options({"l\xE4nder.vo2"}));  // matched without regard to case
-  ASSERT_TRUE(pty.WaitForText("[Datei Länder.VO2, 2 Fragen]")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("[Datei Länder.VO2, 2 Fragen]"));
   pty.Send("21");
-  ASSERT_TRUE(pty.WaitForText("Länder.VO2")) << pty.Screen().Text();
-  EXPECT_TRUE(pty.WaitForText("Übung.VO2")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Länder.VO2"));
+  EXPECT_TRUE(pty.WaitForText("Übung.VO2"));
   pty.Send("\x1b");
-  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   pty.Send("0");
   EXPECT_EQ(pty.WaitExit(), 0);
 

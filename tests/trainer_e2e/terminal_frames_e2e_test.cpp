@@ -15,6 +15,7 @@
 #include "tests/platform/pty_screen.h"
 #include "tests/platform/screen_match.h"
 #include "tests/support/temp_dir.h"
+#include "tests/trainer_e2e/trainer_steps.h"
 
 namespace {
 
@@ -64,13 +65,12 @@ class TerminalFrames : public testing::TestWithParam<std::string> {
   }
 
   void ToMainMenu(PtyScreen& pty) {
-    ASSERT_TRUE(pty.WaitForText("USE MODUL:SHOW")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("USE MODUL:SHOW"));
     pty.Send(" ");
     if (GetParam() == "xterm-256color") {  // the splash picture first
-      ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }));
-      pty.Send(" ");
+      ASSERT_NO_FATAL_FAILURE(trainer_steps::PassSplash(pty));
     }
-    ASSERT_TRUE(pty.WaitForText("<6> Bedienungsanleitung")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<6> Bedienungsanleitung"));
   }
 };
 
@@ -80,7 +80,7 @@ TEST_P(TerminalFrames, MenuAndManualShowTheCellBufferAfterEachStep) {
   if (HasFatalFailure()) return;
   ExpectShowsTheCellBuffer(pty, "main menu");
   pty.Send("6");
-  ASSERT_TRUE(pty.WaitForText("Bedienungsanleitung")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Bedienungsanleitung"));
   // A lone ESC must be taken as the key before Alt+F9 follows, or the two
   // would make one key with Alt: its step waits for the screen it leads to.
   const struct {
@@ -100,7 +100,7 @@ TEST_P(TerminalFrames, MenuAndManualShowTheCellBufferAfterEachStep) {
   };
   for (const auto& step : steps) {
     pty.Send(step.keys);
-    ASSERT_TRUE(pty.WaitForText(step.shows)) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText(step.shows));
     ExpectShowsTheCellBuffer(pty, step.name);
     if (HasFatalFailure()) return;
   }
@@ -136,14 +136,14 @@ TEST(LoadWindow, ReachesTheTerminalWhileALargeLessonLoads) {
   std::ofstream(std::filesystem::path(dir.path()) / "T.VO2", std::ios::binary) << EncodeVocabularyFile(lesson);
 
   PtyScreen pty({.argv = {VT_TRAINER}, .env = {"TERM=xterm"}, .workingDir = dir.path()});
-  ASSERT_TRUE(pty.WaitForText("<2> Dateifunktionen")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<2> Dateifunktionen"));
   pty.Send("2");
-  ASSERT_TRUE(pty.WaitForText("<1> Vokabeln laden")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<1> Vokabeln laden"));
   pty.Send("1");
-  ASSERT_TRUE(pty.WaitForText("T.VO2")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("T.VO2"));
   std::size_t before = pty.Output().size();
   pty.Send("\r");
-  ASSERT_TRUE(pty.WaitForText("[Datei T.VO2, 5000 Fragen]")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("[Datei T.VO2, 5000 Fragen]"));
   std::string sent = pty.Output().substr(before);
   std::size_t window = sent.find("Lade Datei T.VO2...");
   ASSERT_NE(window, std::string::npos);

@@ -44,27 +44,27 @@ class TrainerE2E : public ::testing::Test {
   // menu and back to it.
   static void TypePair(PtyScreen& pty, std::string_view english, std::string_view german) {
     pty.Send("3");
-    ASSERT_TRUE(pty.WaitForText("<1> Neue Vokabeln anf")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<1> Neue Vokabeln anf"));
     pty.Send("1");
-    ASSERT_TRUE(pty.WaitForText("Englische Bedeutung:")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Englische Bedeutung:"));
     pty.Send(std::string(english) + "\t");
     pty.Send(std::string(german) + "\r");
-    ASSERT_TRUE(pty.WaitForText("Vokabel Speichern (J/N)?")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Vokabel Speichern (J/N)?"));
     pty.Send("J");
-    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    2")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Vokabel Nr:    2"));
     pty.Send("\x1b");
-    ASSERT_TRUE(pty.WaitForText("<0> Zur")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Zur"));
     pty.Send("0");
-    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   }
   // The first list of the lesson, from the main menu, up to its end prompt.
   static void ShowList(PtyScreen& pty) {
     pty.Send("4");
-    ASSERT_TRUE(pty.WaitForText("Vokabeltrainer Listen:")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Vokabeltrainer Listen:"));
     pty.Send("1");
-    ASSERT_TRUE(pty.WaitForText("Kasten Nr.")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Kasten Nr."));
     pty.Send("\r");
-    ASSERT_TRUE(pty.WaitForText("Bitte Taste drücken für Ende.")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("Bitte Taste drücken für Ende."));
   }
   // From the end of a list back to the main menu and out, the changed lesson
   // not saved.
@@ -74,22 +74,16 @@ class TrainerE2E : public ::testing::Test {
     pty.Send("0");
     ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
     pty.Send("0");
-    ASSERT_TRUE(pty.WaitForText("(J/N)")) << pty.Screen().Text();
+    ASSERT_TRUE(pty.WaitForText("(J/N)"));
     pty.Send("N");
     EXPECT_EQ(pty.WaitExit(), 0);
-  }
-  // The splash picture comes first on a terminal with 256 colours; a key ends it.
-  void PassSplash(PtyScreen& pty) {
-    ASSERT_TRUE(pty.WaitUntil([](const vt_test::VirtualScreen& s) { return s.CellText(0, 0) == "▀"; }))
-        << pty.Screen().Text();
-    pty.Send(" ");
   }
 };
 
 TEST_F(TrainerE2E, MainMenuOnWhiteOnGreenAndEscEndsCleanly) {
   PtyScreen pty = Start();
-  PassSplash(pty);
-  ASSERT_TRUE(pty.WaitForText("Varo Vokabeltrainer [2.20se]:")) << pty.Screen().Text();
+  trainer_steps::PassSplash(pty);
+  ASSERT_TRUE(pty.WaitForText("Varo Vokabeltrainer [2.20se]:"));
   EXPECT_TRUE(pty.WaitForText("[kein Lernstoff geladen]"));
   EXPECT_TRUE(pty.WaitForText("<6> Bedienungsanleitung"));
   // The screen outside the menu window is the scheme's first row: white on green.
@@ -110,8 +104,7 @@ TEST_F(TrainerE2E, MainMenuOnWhiteOnGreenAndEscEndsCleanly) {
 
 TEST_F(TrainerE2E, AnsiModeIsRefusedWithTwoLines) {
   PtyScreen pty = Start({"ANSI"});
-  ASSERT_TRUE(pty.WaitForText("Programm benötigt Grafikkarte MDA,CGA,EGA,VGA oder Herkules!"))
-      << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Programm benötigt Grafikkarte MDA,CGA,EGA,VGA oder Herkules!"));
   EXPECT_TRUE(pty.WaitForText("Bildschirmsteuerung über ANSI.SYS nicht möglich"));
   pty.Send("x");
   EXPECT_EQ(pty.WaitExit(), 0);
@@ -119,7 +112,7 @@ TEST_F(TrainerE2E, AnsiModeIsRefusedWithTwoLines) {
 
 TEST_F(TrainerE2E, DiagListsTheModulesAndEscEndsBeforeTheScreen) {
   PtyScreen pty = Start({"/DIAG"});
-  ASSERT_TRUE(pty.WaitForText("USE MODUL:SHOW Version 2.30 vom 04.01.1999")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("USE MODUL:SHOW Version 2.30 vom 04.01.1999"));
   EXPECT_EQ(pty.Screen().Row(0).substr(0, 46), "USE MODUL:VELTOR   Version 2.30 vom 04.01.1999");
   EXPECT_EQ(pty.Screen().Row(4).substr(0, 46), "USE MODUL:WINDOWS  Version 2.30 vom 04.01.1999");
   pty.Send("\x1b");
@@ -130,7 +123,7 @@ TEST_F(TrainerE2E, DiagListsTheModulesAndEscEndsBeforeTheScreen) {
 
 TEST_F(TrainerE2E, WithoutPictureSupportTheMenuComesFirst) {
   PtyScreen pty = Start({}, {"TERM=xterm"});
-  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   pty.Send("0");
   EXPECT_EQ(pty.WaitExit(), 0);
 }
@@ -148,7 +141,7 @@ TEST_F(TrainerE2E, StrippedProgramStartsToTheMenuWithoutAPicture) {
 
   PtyScreen pty({.argv = {stripped}, .env = {}, .workingDir = dir.path()});
   // A picture would wait for a key; the menu comes with none sent.
-  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   EXPECT_TRUE(pty.WaitForText("[kein Lernstoff geladen]"));
   pty.Send("0");
   EXPECT_EQ(pty.WaitExit(), 0);
@@ -156,26 +149,24 @@ TEST_F(TrainerE2E, StrippedProgramStartsToTheMenuWithoutAPicture) {
 
 TEST_F(TrainerE2E, TwentyFourRowsLeaveOutABlankRowAndShowEveryRowWithContent) {
   PtyScreen full = Start();
-  PassSplash(full);
+  trainer_steps::PassSplash(full);
   ASSERT_TRUE(full.WaitForText("<0> Programm beenden"));
   ASSERT_TRUE(full.WaitForRest());
   PtyOptions options = Options();
   options.rows = 24;
   PtyScreen pty(options);
   // The first screen says once why a row is missing, on a row that is blank.
-  ASSERT_TRUE(pty.WaitForText("Eine leere Zeile ist ausgeblendet; ein Terminal von 80 x 25 Zeichen zeigt alles."))
-      << pty.Screen().Text();
+  ASSERT_TRUE(
+      pty.WaitForText("Eine leere Zeile ist ausgeblendet; ein Terminal von 80 x 25 Zeichen zeigt alles."));
   EXPECT_EQ(pty.Screen().Row(3), full.Screen().Row(3));
   pty.Send("x");  // no menu key: the menu stays, the notice goes
-  ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(23) == std::string(80, ' '); }))
-      << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(23) == std::string(80, ' '); }));
   ASSERT_TRUE(pty.WaitForRest());
   for (int r = 0; r < 24; ++r) EXPECT_EQ(pty.Screen().Row(r), full.Screen().Row(r)) << "row " << r;
   EXPECT_EQ(pty.Output().find("Dieses Programm braucht"), std::string::npos);
 
   pty.Send("6");  // the manual's key line is on the last row of the page
-  ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(23).starts_with(" [ESC] Exit"); }))
-      << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitUntil([](const VirtualScreen& s) { return s.Row(23).starts_with(" [ESC] Exit"); }));
   EXPECT_TRUE(pty.Screen().Row(0).find("Varo Vokabeltrainer") != std::string::npos) << pty.Screen().Text();
   pty.Send("\x1b");
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
@@ -188,12 +179,12 @@ TEST_F(TrainerE2E, TwentyFourRowsLeaveOutABlankRowAndShowEveryRowWithContent) {
 
 TEST_F(TrainerE2E, Utf8CharacterWithoutACodePageFormBeeps) {
   PtyScreen pty = Start({}, {"TERM=xterm"});
-  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   std::size_t before = pty.Output().size();
   TypePair(pty, "€house", "Haus");
   EXPECT_TRUE(BeepsAfter(pty, before));
   ShowList(pty);
-  EXPECT_TRUE(pty.WaitForText("house - Haus")) << pty.Screen().Text();
+  EXPECT_TRUE(pty.WaitForText("house - Haus"));
   QuitFromList(pty);
 }
 
@@ -207,7 +198,7 @@ TEST_F(TrainerE2E, Latin1LocaleDrawsAndReadsLatin1) {
   PtyOptions options = Options({}, {"LANG=de_DE.ISO-8859-1"});
   options.latin1 = true;
   PtyScreen pty(options);
-  ASSERT_TRUE(pty.WaitForText("<5> Konfiguration ändern")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<5> Konfiguration ändern"));
   const std::string& out = pty.Output();
   EXPECT_NE(out.find("Konfiguration \xE4ndern"), std::string::npos);
   // The menu window's shadow of blocks: xterm has no solid block in its
@@ -222,7 +213,7 @@ TEST_F(TrainerE2E, Latin1LocaleDrawsAndReadsLatin1) {
   TypePair(pty, "house", "\xA4H\xE4uschen");
   EXPECT_TRUE(BeepsAfter(pty, before));
   ShowList(pty);
-  EXPECT_TRUE(pty.WaitForText("house - Häuschen")) << pty.Screen().Text();
+  EXPECT_TRUE(pty.WaitForText("house - Häuschen"));
   QuitFromList(pty);
   // The shell goes on in the normal set.
   EXPECT_GT(out.rfind("\x1b(B"), out.rfind("\x1b(0"));
@@ -230,10 +221,10 @@ TEST_F(TrainerE2E, Latin1LocaleDrawsAndReadsLatin1) {
 
 TEST_F(TrainerE2E, CapitalIShowsTheMemoryPage) {
   PtyScreen pty = Start();
-  PassSplash(pty);
+  trainer_steps::PassSplash(pty);
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   pty.Send("I");
-  ASSERT_TRUE(pty.WaitForText("Speicherinfo:")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Speicherinfo:"));
   EXPECT_TRUE(pty.WaitForText(" Freier Speicher:"));
   pty.Send("x");
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
@@ -251,19 +242,19 @@ TEST_F(TrainerE2E, ALessonOnTheCommandLineIsLoadedAtStart) {
   testing_support::WriteFile(dir.path() + "/sub/LISTE.VO2", EncodeVocabularyFile(lesson));
 
   PtyScreen pty = Start({"sub/liste.vo2"}, {"TERM=xterm"});  // the name as typed, matched without case
-  ASSERT_TRUE(pty.WaitForText("[Datei LISTE.VO2, 2 Fragen]")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("[Datei LISTE.VO2, 2 Fragen]"));
   pty.Send("1");
-  ASSERT_TRUE(pty.WaitForText("<2> Lernstand anzeigen")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<2> Lernstand anzeigen"));
   pty.Send("2");
-  ASSERT_TRUE(pty.WaitForText("DATEI: LISTE       VOKABELN:    2")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("DATEI: LISTE       VOKABELN:    2"));
   EXPECT_TRUE(pty.WaitForText("[5] Sehr gut gelernt        1                            0"));
   pty.Send("x");
-  ASSERT_TRUE(pty.WaitForText("<0> Zur")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<0> Zur"));
   pty.Send("0");
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   // The trainer works in the lesson's folder: saving replaces the file loaded.
   trainer_steps::SaveOverTheLoadedFile(pty);
-  ASSERT_TRUE(pty.WaitForText("<2> Vokabeln speichern")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("<2> Vokabeln speichern"));
   pty.Send("0");
   ASSERT_TRUE(pty.WaitForText("<0> Programm beenden"));
   pty.Send("0");  // nothing changed: no question
@@ -275,9 +266,9 @@ TEST_F(TrainerE2E, ALessonOnTheCommandLineIsLoadedAtStart) {
 TEST_F(TrainerE2E, AnUnusableLessonOnTheCommandLineGetsTheLoadersMessage) {
   testing_support::WriteFile(dir.path() + "/KAPUTT.VO2", "no lesson at all");
   PtyScreen pty = Start({"KAPUTT.VO2"}, {"TERM=xterm"});
-  ASSERT_TRUE(pty.WaitForText("Datei nicht verwendbar.")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("Datei nicht verwendbar."));
   pty.Send(" ");
-  ASSERT_TRUE(pty.WaitForText("[kein Lernstoff geladen]")) << pty.Screen().Text();
+  ASSERT_TRUE(pty.WaitForText("[kein Lernstoff geladen]"));
   pty.Send("0");
   EXPECT_EQ(pty.WaitExit(), 0);
 }
