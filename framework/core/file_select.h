@@ -24,6 +24,6 @@ std::string FileSelectEntryText(const platform::DirEntry& file);
 
 // The names as the list shows them, in the same order: names that would look
 // the same once shortened each keep in view where they part from the others
-// ("Lektion-01-Englisch.vo2" and "Lektion-02-Englisch.vo2" as "Lek~01-~.vo2"
-// and "Lek~02-~.vo2").
+// ("Lektion-01-Englisch.vo2" and "Lektion-02-Englisch.vo2" as "Lek~1-E~.vo2"
+// and "Lek~2-E~.vo2").
 std::vector<std::string> FileSelectNames(const std::vector<std::string>& names);

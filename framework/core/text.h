@@ -56,7 +56,8 @@ void CheckFileName(std::string& s);
 // extension of more than four characters after its dot counts as part of the
 // name. keepInView, the position of a character that must stay visible (where
 // the name parts from another that would look the same), moves the end back
-// to it, or else shows a piece from there between two "~": "Vo~Teil~.vo2".
+// to it, or else shows a piece from there between two "~": "Vokabeln-Kapitel-1.vo2"
+// kept from its "K" is "Vok~Kap~.vo2".
 std::string ShortenedName(std::string_view name, int width, std::size_t keepInView = std::string_view::npos);
 // head, name and tail in one line of at most width characters: the name is
 // shortened to the room between them ("Die Datei ", name, "", 76).
