@@ -7,7 +7,7 @@
 
 // The widest line of a message box that stays on the screen with its frame;
 // a name from outside is shortened to what is left of it (ShortenedName).
-constexpr int kMessageTextWidth = 76;
+constexpr int kMessageTextWidth = 73;
 
 void DrawWindow(int col, int row, int width, int height, int style, std::string_view title);
 void MessageBox(int row, int col, int style, std::string_view text);

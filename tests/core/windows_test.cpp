@@ -67,3 +67,22 @@ TEST_F(WindowsTest, WindowsBeyondTheScreenAreClipped) {
   EXPECT_EQ(console.CharAt(23, 75), 0xDB);
   EXPECT_EQ(console.AttrAt(23, 79), 0x70);
 }
+
+// A line as wide as a message box may have keeps the box and its frame on the
+// screen: the double frame of monochrome, and the grey inside in colour.
+TEST_F(WindowsTest, TheWidestMessageLineKeepsItsFrameOnTheScreen) {
+  const std::string text = "Titel:\\" + std::string(kMessageTextWidth, 'x') + "\\";
+  const int width = kMessageTextWidth + 4, col = (80 - width) / 2;  // rows 10 to 14
+  ASSERT_LE(col + width + 1, 79);
+  Start({"MONO"});
+  MessageBox(0, 0, 0, text);
+  EXPECT_EQ(console.CharAt(10, col), 0xC9) << Screen();
+  EXPECT_EQ(console.CharAt(10, col + width + 1), 0xBB) << Screen();
+  EXPECT_EQ(console.CharAt(12, col + width + 1), 0xBA) << Screen();
+  EXPECT_EQ(console.CharAt(14, col + width + 1), 0xBC) << Screen();
+  EXPECT_EQ(console.CharAt(12, col + 3 + kMessageTextWidth - 1), 'x');
+
+  Start();
+  MessageBox(0, 0, 0, text);
+  EXPECT_EQ(console.AttrAt(12, col + width), 0x70) << Screen();
+}

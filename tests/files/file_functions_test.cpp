@@ -200,8 +200,7 @@ TEST_F(FileFunctionsTest, LongFileNamesAreShortenedInTheLoadWindowAndTheDeleteQu
   console.Type("N");
   DeleteVocabularyFile();
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_TRUE(Shows("Die Datei Vokabeln-aus-dem-Englischunterr~ebten-Klasse-Teil-1-und-Teil-2.vo2"))
-      << Screen();
+  EXPECT_TRUE(Shows("Die Datei Vokabeln-aus-dem-Englischunte~bten-Klasse-Teil-1-und-Teil-2.vo2")) << Screen();
   EXPECT_TRUE(Shows("wirklich löschen (J/N)?"));
   EXPECT_TRUE(PathExists(name));
 }
