@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "convert/messages.h"
+#include "platform/terminal_charset.h"
 #include "platform/translate.h"
 
 namespace vo2 {
@@ -15,7 +16,8 @@ using platform::Translate;
 std::optional<std::string> ToUtf8(std::string_view text, const std::string& codeSet, std::string& reason) {
   const iconv_t cd = iconv_open("UTF-8", codeSet.c_str());
   if (cd == reinterpret_cast<iconv_t>(-1)) {
-    reason = Fill(Translate("unknown encoding %s (iconv --list names them)"), {codeSet});
+    reason = Fill(Translate("unknown encoding %s (iconv --list names them)"),
+                  {platform::FromLocaleText(codeSet)});
     return std::nullopt;
   }
   std::string out;
@@ -29,7 +31,8 @@ std::optional<std::string> ToUtf8(std::string_view text, const std::string& code
     const std::size_t n = iconv(cd, &in, &inLeft, &to, &toLeft);
     out.append(buffer, static_cast<std::size_t>(to - buffer));
     if (n == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      reason = Fill(Translate("not %s text at byte %d"), {codeSet, text.size() - inLeft + 1});
+      reason = Fill(Translate("not %s text at byte %d"),
+                    {platform::FromLocaleText(codeSet), text.size() - inLeft + 1});
       ok = false;
       break;
     }

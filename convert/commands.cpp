@@ -34,6 +34,7 @@ namespace vo2 {
 
 namespace {
 
+using platform::FromLocaleText;
 using platform::Translate;
 
 constexpr int kDone = 0;
@@ -73,17 +74,18 @@ bool ReadToEnd(int fd, std::string& bytes, bool& tooLong) {
 // The file's bytes, or standard input's for "-".
 bool ReadWhole(const std::string& name, std::string& bytes, std::ostream& err) {
   const bool fromStdin = name == "-";
-  const std::string path = fromStdin ? Translate("the standard input") : ExistingPath(name);
+  const std::string path = fromStdin ? std::string() : ExistingPath(name);
   const int fd = fromStdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   bool tooLong = false;
   const bool ok = fd >= 0 && ReadToEnd(fd, bytes, tooLong);
   const int error = errno;
   if (fd >= 0 && !fromStdin) ::close(fd);
+  const std::string shown = fromStdin ? Translate("the standard input") : FromLocaleText(path);
   if (tooLong)
     err << Say(Translate("vo2: %s is longer than %d MiB, more than any lesson needs\n"),
-               {path, kMostInputBytes >> 20});
+               {shown, kMostInputBytes >> 20});
   else if (!ok)
-    err << Say(Translate("vo2: cannot read %s: %s\n"), {path, std::strerror(error)});
+    err << Say(Translate("vo2: cannot read %s: %s\n"), {shown, std::strerror(error)});
   return ok;
 }
 
@@ -105,7 +107,7 @@ bool ReadLesson(const std::string& path, VocabularyFileContent& content, std::os
   if (!ReadWhole(path, bytes, err)) return false;
   DecodeResult decoded = DecodeVocabularyFile(bytes);
   if (decoded.status != DecodeStatus::kOk) {
-    err << Say(Translate("vo2: %s: %s\n"), {path, DecodeProblem(decoded.status)});
+    err << Say(Translate("vo2: %s: %s\n"), {FromLocaleText(path), DecodeProblem(decoded.status)});
     return false;
   }
   content = std::move(decoded.content);
@@ -116,32 +118,33 @@ bool ReadLesson(const std::string& path, VocabularyFileContent& content, std::os
 // old content or the whole new one, except one that must be written in place.
 bool WriteFile(const std::string& name, std::string_view bytes, bool force, std::ostream& err) {
   const std::string path = ExistingPath(name);
+  const std::string shown = FromLocaleText(path);
   std::error_code ec;
   const std::filesystem::file_status there = std::filesystem::status(path, ec);  // through a link
   if (std::filesystem::exists(there) && !std::filesystem::is_regular_file(there)) {
-    err << Say(Translate("vo2: %s is not a regular file (nothing written)\n"), {path});
+    err << Say(Translate("vo2: %s is not a regular file (nothing written)\n"), {shown});
     return false;
   }
   if (!force && std::filesystem::exists(path, ec)) {
-    err << Say(Translate("vo2: %s exists already; --force replaces it\n"), {path});
+    err << Say(Translate("vo2: %s exists already; --force replaces it\n"), {shown});
     return false;
   }
   const platform::WriteOutcome outcome = platform::ReplacePathContent(path, bytes);
   if (outcome == platform::WriteOutcome::kFailedUnchanged) {
-    err << Say(Translate("vo2: cannot write %s: %s (nothing written)\n"), {path, std::strerror(errno)});
+    err << Say(Translate("vo2: cannot write %s: %s (nothing written)\n"), {shown, std::strerror(errno)});
   } else if (outcome == platform::WriteOutcome::kFailedRestored) {
     err << Say(Translate("vo2: writing %s in place failed: %s (its old content is back)\n"),
-               {path, std::strerror(errno)});
+               {shown, std::strerror(errno)});
   } else if (outcome == platform::WriteOutcome::kFailedDamaged) {
     err << Say(Translate("vo2: writing %s in place failed: %s (the file is damaged)\n"),
-               {path, std::strerror(errno)});
+               {shown, std::strerror(errno)});
   }
   return outcome == platform::WriteOutcome::kWritten;
 }
 
 // The lesson's name as the trainer shows it: the file name before its first dot.
 std::string LessonNameOf(const std::string& path) {
-  return BaseFileName(platform::Utf8ToCp437(std::filesystem::path(path).filename().string()));
+  return BaseFileName(platform::LocaleWord(std::filesystem::path(path).filename().string()));
 }
 
 // The format --format names; nothing when it names none. False for a name
@@ -149,7 +152,7 @@ std::string LessonNameOf(const std::string& path) {
 bool FormatOption(const std::string& name, std::optional<Format>& format, std::ostream& err) {
   format = FormatNamed(name);
   if (name.empty() || format) return true;
-  err << Say(Translate("vo2: unknown format %s\n"), {name});
+  err << Say(Translate("vo2: unknown format %s\n"), {FromLocaleText(name)});
   return false;
 }
 
@@ -202,7 +205,7 @@ namespace {
 bool SeparatorOption(const std::string& name, char& separator, std::ostream& err) {
   separator = name == "tab" ? '\t' : name.size() == 1 ? name[0] : 0;
   if (name.empty() || (separator && separator != '"' && separator != '\n' && separator != '\r')) return true;
-  err << Say(Translate("vo2: --separator takes one character (or tab), not %s\n"), {name});
+  err << Say(Translate("vo2: --separator takes one character (or tab), not %s\n"), {FromLocaleText(name)});
   return false;
 }
 
@@ -291,13 +294,15 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
       err << Say(Translate("vo2: --columns takes two identifier ids, as in 0,2\n"));
       return kFailed;
     }
-    options.columns = std::pair{request.columns.substr(0, comma), request.columns.substr(comma + 1)};
+    // Ids of the file's identifiers, which are UTF-8 as its whole text is.
+    options.columns = std::pair{FromLocaleText(request.columns.substr(0, comma)),
+                                FromLocaleText(request.columns.substr(comma + 1))};
   }
 
   std::string bytes;
   if (!ReadWhole(request.input, bytes, err)) return kFailed;
   const bool fromStdin = request.input == "-";
-  const std::string source = fromStdin ? Translate("standard input") : request.input;
+  const std::string source = fromStdin ? Translate("standard input") : FromLocaleText(request.input);
   if (!InUtf8(bytes, request, source, err)) return kFailed;
   const bool fromExtension = !format && !fromStdin && FormatOfExtension(request.input, false);
   if (!format && !fromStdin) format = FormatOfExtension(request.input, false);
@@ -309,8 +314,8 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
                {source, read.error->line, read.error->column, read.error->message});
     return kFailed;
   }
-  if (!request.language1.empty()) read.lesson.language1 = request.language1;
-  if (!request.language2.empty()) read.lesson.language2 = request.language2;
+  if (!request.language1.empty()) read.lesson.language1 = FromLocaleText(request.language1);
+  if (!request.language2.empty()) read.lesson.language2 = FromLocaleText(request.language2);
 
   const Conversion conversion = ToVocabularyContent(read.lesson, TodayShortDate(), request.translit);
   for (const Refusal& r : conversion.refusals) {
@@ -342,12 +347,14 @@ int RunImport(const ImportRequest& request, std::ostream& out, std::ostream& err
   // with --force, and checked before anything is written.
   const std::string historyPath = HistoryPathBeside(request.output);
   if (AnyDate(dates) && !request.force && std::filesystem::exists(ExistingPath(historyPath))) {
-    err << Say(Translate("vo2: %s exists already; --force replaces it\n"), {ExistingPath(historyPath)});
+    err << Say(Translate("vo2: %s exists already; --force replaces it\n"),
+               {FromLocaleText(ExistingPath(historyPath))});
     return kFailed;
   }
   if (!WriteFile(request.output, EncodeVocabularyFile(conversion.content), request.force, err)) return kFailed;
   if (AnyDate(dates) && !WriteHistoryBeside(request.output, conversion.content, dates, err)) return kFailed;
-  out << Say(pairs == 1 ? Translate("%s: %d pair") : Translate("%s: %d pairs"), {request.output, pairs});
+  out << Say(pairs == 1 ? Translate("%s: %d pair") : Translate("%s: %d pairs"),
+             {FromLocaleText(request.output), pairs});
   if (!conversion.refusals.empty()) out << Say(Translate(", %d refused"), {conversion.refusals.size()});
   out << "\n";
   return kDone;
@@ -379,7 +386,7 @@ int RunDue(const DueRequest& request, std::ostream& out, std::ostream& err) {
     const history::DueForecast due = DueOf(ReadHistoryBeside(lesson, content, request.quiet ? silent : err));
     anyDue = anyDue || due.Today() > 0;
     if (!request.quiet)
-      out << Say(Translate("%s: %d due, tomorrow %d\n"), {lesson, due.Today(), due.OnDay(1)});
+      out << Say(Translate("%s: %d due, tomorrow %d\n"), {FromLocaleText(lesson), due.Today(), due.OnDay(1)});
   }
   if (request.quiet) return anyDue ? kDone : anyFailed ? kFailed : kRefused;
   return anyFailed ? kFailed : kDone;

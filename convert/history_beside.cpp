@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/locale_names.h"
+#include "platform/terminal_charset.h"
 #include "platform/translate.h"
 
 namespace vo2 {
@@ -33,8 +34,9 @@ std::vector<std::string> MeaningsOf(const VocabularyFileContent& content) {
 }  // namespace
 
 std::string HistoryPathBeside(const std::string& lessonPath) {
-  // The rule looks at slashes, dots and ASCII letters alone, which UTF-8 spells
-  // as CP437 does; so a name CP437 cannot spell keeps its own characters.
+  // The rule looks at slashes, dots and ASCII letters alone, which UTF-8,
+  // Latin-1 and Latin-9 spell as CP437 does; so a name CP437 cannot spell
+  // keeps its own characters.
   return history::HistoryFileName(lessonPath);
 }
 
@@ -86,7 +88,7 @@ bool WriteHistoryBeside(const std::string& lessonPath, const VocabularyFileConte
                                                                         lessonHistory, entries, false);
   if (!saved.written)
     err << Say(platform::Translate("vo2: cannot write the learning history %s (the lesson is written)\n"),
-               {HistoryPathBeside(lessonPath)});
+               {platform::FromLocaleText(HistoryPathBeside(lessonPath))});
   return saved.written;
 }
 

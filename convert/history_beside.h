@@ -20,13 +20,14 @@ struct LessonHistoryView {
   bool unusable = false;                  // the file is there but could not be used
 };
 
-// The history beside the lesson file (UTF-8, as given); "-" and a name code
-// page 437 cannot spell have none. A file that cannot be used counts as no
-// history, as the trainer takes it on loading, and a line on err says so.
+// The history beside the lesson file (as given, in the locale's code set, as
+// platform/locale_names.h takes names); "-" and a name code page 437 cannot
+// spell have none. A file that cannot be used counts as no history, as the
+// trainer takes it on loading, and a line on err says so.
 LessonHistoryView ReadHistoryBeside(const std::string& lessonPath, const VocabularyFileContent& content,
                                     std::ostream& err);
 
-// The history file of a lesson file (UTF-8), as the file system names it.
+// The history file of a lesson file, in the same code set.
 std::string HistoryPathBeside(const std::string& lessonPath);
 
 // Writes the history for the lesson's entries, each with a new pair id, one

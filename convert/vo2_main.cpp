@@ -9,6 +9,7 @@
 #include "convert/commands.h"
 #include "convert/format_choice.h"
 #include "convert/messages.h"
+#include "platform/locale_names.h"
 #include "platform/terminal_charset.h"
 #include "platform/translate.h"
 #include "version.h"
@@ -84,9 +85,10 @@ class TranslatedFormatter : public CLI::Formatter {
   }
 };
 
-// A mistake on the command line: CLI11's own line, then where to look.
+// A mistake on the command line: CLI11's own line, then where to look. The
+// line is ASCII but for the words of the command line it quotes.
 std::string FailureMessage(const CLI::App*, const CLI::Error& e) {
-  return platform::LocaleText(e.what()) + "\n" +
+  return platform::LocaleText(platform::FromLocaleText(e.what())) + "\n" +
          vo2::Say(Translate("Run with --help for more information.\n"));
 }
 
@@ -102,6 +104,7 @@ CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::SetNameCodeSet(platform::LocaleCodeSet());  // paths and words as the user's locale spells them
   CLI::App app{"vo2 " VT_VERSION +
                Translate(": lessons (.VO2) of the vocabulary trainer to and from TSV, CSV, Anki and KVTML.")};
   app.formatter(std::make_shared<TranslatedFormatter>());

@@ -58,21 +58,34 @@ int Cp437Code(char32_t codePoint) {
   return detail::CodeOf(codePoint);
 }
 
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  char32_t u;
+  std::size_t len;
+  if (c < 0x80) {
+    u = c;
+    len = 1;
+  } else if ((c & 0xE0) == 0xC0) {
+    u = c & 0x1F;
+    len = 2;
+  } else if ((c & 0xF0) == 0xE0) {
+    u = c & 0x0F;
+    len = 3;
+  } else {
+    u = c & 0x07;
+    len = 4;
+  }
+  for (std::size_t k = 1; k < len && i + k < s.size(); ++k)
+    u = (u << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += len;
+  return u;
+}
+
 std::string Utf8ToCp437(std::string_view s) {
   std::string out;
   std::size_t i = 0;
   while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t u;
-    std::size_t len;
-    if (c < 0x80) { u = c; len = 1; }
-    else if ((c & 0xE0) == 0xC0) { u = c & 0x1F; len = 2; }
-    else if ((c & 0xF0) == 0xE0) { u = c & 0x0F; len = 3; }
-    else { u = c & 0x07; len = 4; }
-    for (std::size_t k = 1; k < len && i + k < s.size(); ++k)
-      u = (u << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += len;
-    int code = detail::CodeOf(u);
+    int code = detail::CodeOf(NextCodePoint(s, i));
     if (code >= 0) out += static_cast<char>(code);
   }
   return out;

@@ -111,6 +111,9 @@ std::string_view GlyphUtf8(std::uint8_t code);
 void AppendUtf8(std::string& out, char32_t codePoint);
 // CP437 code of a Unicode code point, or -1 when the code page has none.
 int Cp437Code(char32_t codePoint);
+// The code point of the UTF-8 sequence at s[i]; i moves past it (a sequence
+// cut short at the end takes the bytes there are).
+char32_t NextCodePoint(std::string_view s, std::size_t& i);
 // Converts UTF-8 into CP437; characters without a code are dropped. Tests use it
 // to compare screens with texts written in UTF-8.
 std::string Utf8ToCp437(std::string_view utf8);

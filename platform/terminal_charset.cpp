@@ -45,19 +45,31 @@ constexpr LineGlyph kLineGlyphs[] = {
     {0x04, "`"}, {0x9C, "}"}, {0x18, "-"}, {0x19, "."}, {0x1A, "+"}, {0x1B, ","},
 };
 
-// Latin-9 puts other characters where Latin-1 has these.
-bool Latin9Replaced(char32_t u) {
-  switch (u) {
-    case 0xA4: case 0xA6: case 0xA8: case 0xB4: case 0xB8: case 0xBC: case 0xBD: case 0xBE: return true;
-    default: return false;
-  }
-}
+// Latin-9's own characters, in the places where Latin-1 has others.
+struct Latin9Own {
+  std::uint8_t byte;
+  char32_t u;
+};
+constexpr Latin9Own kLatin9Own[] = {{0xA4, U'€'}, {0xA6, U'Š'}, {0xA8, U'š'}, {0xB4, U'Ž'},
+                                    {0xB8, U'ž'}, {0xBC, U'Œ'}, {0xBD, U'œ'}, {0xBE, U'Ÿ'}};
 
 // The byte of a code point in a single-byte Latin code set, -1 when it has none.
 int LatinByte(CodeSet set, char32_t u) {
-  if ((set != CodeSet::kLatin1 && set != CodeSet::kLatin9) || u < 0xA0 || u > 0xFF) return -1;
-  if (set == CodeSet::kLatin9 && Latin9Replaced(u)) return -1;
-  return static_cast<int>(u);
+  if (set != CodeSet::kLatin1 && set != CodeSet::kLatin9) return -1;
+  if (set == CodeSet::kLatin9)
+    for (const Latin9Own& own : kLatin9Own) {
+      if (own.u == u) return own.byte;
+      if (own.byte == u) return -1;
+    }
+  return u >= 0xA0 && u <= 0xFF ? static_cast<int>(u) : -1;
+}
+
+// The character of a byte of a single-byte Latin code set.
+char32_t LatinCharacter(CodeSet set, std::uint8_t byte) {
+  if (set == CodeSet::kLatin9)
+    for (const Latin9Own& own : kLatin9Own)
+      if (own.byte == byte) return own.u;
+  return byte;
 }
 
 char AsciiOf(std::uint8_t code) {
@@ -106,7 +118,26 @@ CodeSet LocaleCodeSet() {
 std::string LocaleText(std::string_view utf8) {
   const CodeSet set = LocaleCodeSet();
   if (set == CodeSet::kUtf8) return std::string(utf8);
-  return CharsetEncoder(set, {}).Plain(Utf8ToCp437(utf8));
+  const CharsetEncoder cells(set, {});
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t u = NextCodePoint(utf8, i);
+    if (const int byte = LatinByte(set, u); byte >= 0) {
+      out += static_cast<char>(byte);
+    } else if (const int code = detail::CodeOf(u); code >= 0) {
+      const char cp437 = static_cast<char>(code);
+      out += cells.Plain(std::string_view(&cp437, 1));
+    }
+  }
+  return out;
+}
+
+std::string FromLocaleText(std::string_view text) {
+  const CodeSet set = LocaleCodeSet();
+  if (set != CodeSet::kLatin1 && set != CodeSet::kLatin9) return std::string(text);
+  std::string utf8;
+  for (unsigned char byte : text) AppendUtf8(utf8, LatinCharacter(set, byte));
+  return utf8;
 }
 
 int Cp437OfTypedByte(CodeSet set, std::uint8_t byte) {

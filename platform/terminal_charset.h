@@ -32,8 +32,16 @@ CodeSet LocaleCodeSet();
 
 // A message for standard output or standard error, written here in UTF-8, in
 // the code set of the user's locale: unchanged in UTF-8, else each character
-// as the terminal's cells would show it without the line-drawing set.
+// the code set has as its byte and the others as the terminal's cells would
+// show them without the line-drawing set.
 std::string LocaleText(std::string_view utf8);
+
+// Bytes in the code set of the user's locale (a path, a word of the command
+// line) in UTF-8, to go into a message: LocaleText gives them back as they
+// were. In Latin-1 and Latin-9 each byte is its character; in UTF-8, and in
+// a locale without letters beyond ASCII (where names are UTF-8 all the same,
+// locale_names.h), the bytes stay as they are.
+std::string FromLocaleText(std::string_view text);
 
 // The terminal's line-drawing set as terminfo describes it.
 struct LineDrawing {

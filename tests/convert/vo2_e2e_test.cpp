@@ -126,6 +126,27 @@ TEST_F(Vo2Program, FailuresAreReportedWithStatusTwo) {
   for (const char* unwritten : {"Q.VO2", "D.VO2", "S.VO2", "-"}) EXPECT_FALSE(PathExists(unwritten)) << unwritten;
 }
 
+// In a Latin-1 locale the words of the command line are Latin-1 bytes: a
+// language name is the text it spells, and a word shown in a message comes
+// back as it was typed.
+TEST_F(Vo2Program, Latin1WordsAreTheTextsTheySpell) {
+  const char* latin1 = "de_DE.ISO-8859-1";
+  ASSERT_TRUE(vo2_test::LocaleInstalled(latin1))
+      << latin1 << " is missing; scripts/install-deps.sh generates it";
+  Outcome r = Vo2("import w.tsv --lang1 Franz\xF6sisch -o \xC4hnlich.VO2", latin1);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "\xC4hnlich.VO2: 2 Paare\n");
+  EXPECT_NE(Vo2("export \xC4hnlich.VO2", latin1).out.find("#languages:Französisch\tDeutsch\n"),
+            std::string::npos);
+  r = Vo2("info \xC4hnlich.VO2", latin1);
+  EXPECT_TRUE(r.out.starts_with("DATEI: \xC4hnlich  ")) << r.out;
+  EXPECT_NE(r.out.find("Lernstand       Deutsch                         Franz\xF6sisch\n"), std::string::npos)
+      << r.out;
+  r = Vo2("import w.tsv --format gr\xFC\xDF -o X.VO2", latin1);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("gr\xFC\xDF"), std::string::npos) << r.err;
+}
+
 TEST_F(Vo2Program, StandardInputAndOutputAreChecked) {
   ASSERT_EQ(Vo2("import w.tsv -o L.VO2").status, 0);
   const std::string exported = Vo2("export L.VO2").out;

@@ -125,6 +125,45 @@ TEST_F(LessonWithHistory, NamesAreFoundInAnyCaseAndOthersTakenAsGiven) {
   EXPECT_EQ(ReadFile("日本.VO2"), ReadFile("D.VO2"));
 }
 
+// In a Latin-1 locale the names on the command line and on disk are Latin-1
+// bytes: the history beside such a lesson is the one read and written, and
+// the messages give the names back as they were typed.
+TEST_F(LessonWithHistory, Latin1NamesHaveTheirHistoryAndComeBackWhole) {
+  const char* latin1 = "de_DE.ISO-8859-1";
+  ASSERT_TRUE(vo2_test::LocaleInstalled(latin1))
+      << latin1 << " is missing; scripts/install-deps.sh generates it";
+  const char* utc = "2026-12-21 12:00:00";
+  const std::string uebung =
+      "\xDC"
+      "bung";                                                        // Übung
+  for (const std::string& name : {uebung, std::string("\xC8re")}) {  // È, which code page 437 lacks
+    std::filesystem::copy_file("D.VO2", name + ".VO2");
+    std::filesystem::copy_file("D.VOH", name + ".VOH");
+  }
+  Outcome r = Vo2("due " + uebung + ".VO2 " + uebung +
+                      ".vo2 \xC8re.VO2 \xD6"
+                      "de.VO2",
+                  latin1, utc);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out,
+            uebung + ".VO2: 4 f\xE4llig, morgen 0\n" + uebung +
+                ".vo2: 4 f\xE4llig, morgen 0\n"
+                "\xC8re.VO2: 6 f\xE4llig, morgen 0\n");  // a name the trainer cannot hold has no history
+  EXPECT_TRUE(
+      r.err.starts_with("vo2: \xD6"
+                        "de.VO2 kann nicht gelesen werden: "))
+      << r.err;
+
+  r = Vo2("import " + Fixture("practised.kvtml") + " -o \xC4nderung.VO2", latin1);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "\xC4nderung.VO2: 3 Paare\n");
+  EXPECT_EQ(Vo2("due \xC4nderung.VO2", latin1, utc).out, "\xC4nderung.VO2: 4 f\xE4llig, morgen 0\n");
+  EXPECT_EQ(ReadFile("\xC4nderung.VOH"), ReadFile("D.VOH"));
+  r = Vo2("import " + Fixture("practised.kvtml") + " -o \xC4nderung.VO2", latin1);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "vo2: \xC4nderung.VOH gibt es schon; --force ersetzt sie\n");
+}
+
 TEST_F(LessonWithHistory, KvtmlExportCarriesTheDatesAndImportKeepsTheForceRule) {
   ASSERT_EQ(Vo2("export D.VO2 -o back.kvtml").status, 0);
   const std::string kvtml = ReadFile("back.kvtml");

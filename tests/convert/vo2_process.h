@@ -1,6 +1,7 @@
 // Runs the real vo2 program in the current directory.
 #pragma once
 
+#include <locale.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -32,6 +33,15 @@ inline Outcome Vo2(const std::string& words, const std::string& lang = "C.UTF-8"
   r.out = testing_support::ReadFile("out.txt");
   r.err = testing_support::ReadFile("err.txt");
   return r;
+}
+
+// Whether the locale is installed here (scripts/install-deps.sh generates
+// the ones the tests use).
+inline bool LocaleInstalled(const char* name) {
+  locale_t locale = newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr));
+  if (locale == static_cast<locale_t>(nullptr)) return false;
+  freelocale(locale);
+  return true;
 }
 
 // The path of a file in tests/convert/fixtures.

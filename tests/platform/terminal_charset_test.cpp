@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "platform/cp437.h"
 
 namespace platform {
@@ -156,6 +160,41 @@ TEST(PlainOutput, KeepsTheControlsAndDrawsTheRestInTheCodeSet) {
       {"ends in line drawing", CodeSet::kAscii, "a\xC4", "a\x1b(0q\x1b(B"},
   };
   for (const Case& c : cases) EXPECT_EQ(CharsetEncoder(c.set, kXterm).Plain(c.in), c.out) << c.what;
+}
+
+// Bytes of the locale (a path, a command-line word) go into a UTF-8 message
+// and come out of it as they were, also those code page 437 has no form of.
+TEST(LocaleText, GivesBackTheBytesOfTheLocale) {
+  std::string everyLatinByte;
+  for (int b = 0xA0; b <= 0xFF; ++b) everyLatinByte += static_cast<char>(b);
+  const struct {
+    const char* locale;  // LC_ALL; the one of Latin-9 need not be installed, its name says its code set
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      {"de_DE.ISO-8859-1",
+       "\xDC"
+       "bung \xC8re \xA4",
+       "Übung Ère ¤"},
+      {"de_DE.ISO-8859-15@euro", "\xA4 \xA6\xA8 \xB4\xB8 \xBC\xBD\xBE \xE4", "€ Šš Žž ŒœŸ ä"},
+      {"de_DE.ISO-8859-1", everyLatinByte, ""},
+      {"de_DE.ISO-8859-15@euro", everyLatinByte, ""},
+      {"C.UTF-8", "Übung \xDC", "Übung \xDC"},  // as given, a byte that is no UTF-8 too
+  };
+  const char* before = std::getenv("LC_ALL");
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  for (const auto& c : cases) {
+    ::setenv("LC_ALL", c.locale, 1);
+    const std::string utf8 = FromLocaleText(c.bytes);
+    if (!c.utf8.empty()) {
+      EXPECT_EQ(utf8, c.utf8) << c.locale;
+    }
+    EXPECT_EQ(LocaleText(utf8), c.bytes) << c.locale << " " << utf8;
+  }
+  if (saved)
+    ::setenv("LC_ALL", saved->c_str(), 1);
+  else
+    ::unsetenv("LC_ALL");
 }
 
 }  // namespace
